@@ -1,0 +1,34 @@
+#pragma once
+
+#include "TCardInfo.h"
+
+#include <cstdint>
+#include <memory>
+
+// The six operations of the audio driver's library. All arguments and results
+// are 32-bit signed, in the driver's own argument order.
+class DriverInterface
+{
+public:
+    virtual ~DriverInterface() = default;
+
+    virtual std::int32_t findControl(std::int32_t card, const char *name, std::int32_t reserved) = 0;
+    virtual std::int32_t getValue(std::int32_t card, std::int32_t id, std::int32_t index) = 0;
+    virtual std::int32_t setValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index) = 0;
+    virtual std::int32_t version() = 0;
+    virtual std::int32_t cardCount() = 0;
+    virtual std::int32_t cardInfo(std::int32_t card, TCardInfo *info) = 0;
+};
+
+// The one process-wide driver, installed once before the window is built
+// (tests install their own). Returns the previous one.
+std::unique_ptr<DriverInterface> installDriver(std::unique_ptr<DriverInterface> driver);
+DriverInterface &installedDriver();
+
+// The library calls, forwarded to the installed driver.
+std::int32_t DriverFindControl(std::int32_t card, const char *name, std::int32_t reserved);
+std::int32_t DriverGetValue(std::int32_t card, std::int32_t id, std::int32_t index);
+std::int32_t DriverSetValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index);
+std::int32_t DriverVersion();
+std::int32_t DriverCardCount();
+std::int32_t DriverCardInfo(std::int32_t card, TCardInfo *info);

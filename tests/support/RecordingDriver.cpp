@@ -1,0 +1,102 @@
+#include "RecordingDriver.h"
+
+#include "MixerAccess.h"
+
+#include <cerrno>
+#include <cstring>
+
+std::string describe(const DriverCall &call)
+{
+    switch (call.operation) {
+    case DriverCall::FindControl:
+        return "find(" + std::to_string(call.card) + ", \"" + call.name + "\")";
+    case DriverCall::GetValue:
+        return "get(" + std::to_string(call.card) + ", " + std::to_string(call.id) + ", " + std::to_string(call.index) + ")";
+    case DriverCall::SetValue:
+        return "set(" + std::to_string(call.card) + ", " + std::to_string(call.id) + ", " + std::to_string(call.value) + ", "
+            + std::to_string(call.index) + ")";
+    case DriverCall::Version:
+        return "version()";
+    case DriverCall::CardCount:
+        return "cardCount()";
+    case DriverCall::CardInfo:
+        return "cardInfo(" + std::to_string(call.card) + ")";
+    }
+    return "?";
+}
+
+RecordingDriver::RecordingDriver()
+{
+    const char *const names[] = {MasterSwitchControl,     MasterVolumeControl,       CDSwitchControl,      CDVolumeControl,
+                                 AuxSwitchControl,        AuxVolumeControl,          WaveVolumeControl,    WaveCenterVolumeControl,
+                                 WaveSurroundVolumeControl, WaveLFEVolumeControl,    Switch3DControl,      Depth3DControl};
+    std::int32_t id = 1;
+    for (const char *name : names)
+        ids[name] = id++;
+}
+
+void RecordingDriver::record(DriverCall call)
+{
+    if (trace) {
+        std::fprintf(trace, "%s\n", describe(call).c_str());
+        std::fflush(trace);
+    }
+    calls.push_back(std::move(call));
+}
+
+std::int32_t RecordingDriver::findControl(std::int32_t card, const char *name, std::int32_t reserved)
+{
+    record({DriverCall::FindControl, card, name, 0, 0, reserved});
+    const auto found = ids.find(name);
+    return found == ids.end() ? unknownId : found->second;
+}
+
+std::int32_t RecordingDriver::getValue(std::int32_t card, std::int32_t id, std::int32_t index)
+{
+    record({DriverCall::GetValue, card, {}, id, 0, index});
+    const auto found = values.find({id, index});
+    return found == values.end() ? 0 : found->second;
+}
+
+std::int32_t RecordingDriver::setValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index)
+{
+    record({DriverCall::SetValue, card, {}, id, value, index});
+    values[{id, index}] = value;
+    return 0;
+}
+
+std::int32_t RecordingDriver::version()
+{
+    record({DriverCall::Version});
+    return versionResult;
+}
+
+std::int32_t RecordingDriver::cardCount()
+{
+    record({DriverCall::CardCount});
+    return cardCountResult;
+}
+
+std::int32_t RecordingDriver::cardInfo(std::int32_t card, TCardInfo *info)
+{
+    record({DriverCall::CardInfo, card});
+    const auto found = cards.find(card);
+    if (found == cards.end())
+        return -ENODEV;
+    std::memcpy(info, &found->second, sizeof(TCardInfo));
+    return 0;
+}
+
+std::int32_t &RecordingDriver::valueOf(const std::string &name, std::int32_t index)
+{
+    return values[{ids.at(name), index}];
+}
+
+std::vector<DriverCall> RecordingDriver::writes() const
+{
+    std::vector<DriverCall> result;
+    for (const DriverCall &call : calls)
+        if (call.operation == DriverCall::SetValue)
+            result.push_back(call);
+    return result;
+}

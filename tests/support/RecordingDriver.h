@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Driver.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One call that reached the driver, with its arguments as the driver saw them.
+struct DriverCall {
+    enum Operation { FindControl, GetValue, SetValue, Version, CardCount, CardInfo };
+
+    Operation operation;
+    std::int32_t card = 0;
+    std::string name; // FindControl only
+    std::int32_t id = 0;
+    std::int32_t value = 0; // SetValue only
+    std::int32_t index = 0;
+
+    bool operator==(const DriverCall &) const = default;
+};
+
+std::string describe(const DriverCall &call);
+
+// A driver for tests: logs every call and serves scripted answers.
+class RecordingDriver : public DriverInterface
+{
+public:
+    RecordingDriver();
+
+    std::int32_t findControl(std::int32_t card, const char *name, std::int32_t reserved) override;
+    std::int32_t getValue(std::int32_t card, std::int32_t id, std::int32_t index) override;
+    std::int32_t setValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index) override;
+    std::int32_t version() override;
+    std::int32_t cardCount() override;
+    std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
+
+    // The identifier that a lookup of this name returns.
+    std::map<std::string, std::int32_t> ids;
+    // Returned by a lookup of a name that is not in ids.
+    std::int32_t unknownId = -2;
+    // Current value per (identifier, index); 0 where nothing is set. Writes store here.
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> values;
+
+    std::int32_t versionResult = 102;
+    std::int32_t cardCountResult = 1;
+    // Per card number; a card without an entry makes cardInfo fail and leave the buffer alone.
+    std::map<std::int32_t, TCardInfo> cards;
+
+    std::vector<DriverCall> calls;
+    // When set, every call is also written there as one line, flushed at once
+    // (for tests that watch a child process).
+    std::FILE *trace = nullptr;
+
+    // Convenience: the value at (control name, index), as set by writes or scripts.
+    std::int32_t &valueOf(const std::string &name, std::int32_t index);
+    // Only the SetValue calls, in order.
+    std::vector<DriverCall> writes() const;
+
+private:
+    void record(DriverCall call);
+};
