@@ -1,0 +1,12 @@
+#pragma once
+
+#include "PanelComponents.h"
+#include "TMixerSettings.h"
+
+// What every channel handler works on: the window's record, its SettingAll flag
+// and its components. A view of the window's own state, valid while it lives.
+struct ChannelPanel {
+    TMixerSettings &PP;
+    const bool &SettingAll;
+    const PanelComponents &components;
+};

@@ -1,0 +1,16 @@
+#include "MonoChannels.h"
+
+#include "ChannelControls.h"
+
+#include <QtGlobal>
+
+void MonoSliderChange(const ChannelPanel &panel, Field level)
+{
+    Q_ASSERT(level == Field::WCenter || level == Field::WLFE || level == Field::EffectDepth);
+    LevelSliderChange(panel, level);
+}
+
+void Enable3DClick(const ChannelPanel &panel)
+{
+    SwitchBoxClick(panel, Field::Enable3D);
+}

@@ -1,0 +1,38 @@
+#include "SettingsRecord.h"
+
+#include <cstring>
+
+namespace
+{
+std::byte *fieldBytes(TMixerSettings &settings, Field field)
+{
+    return reinterpret_cast<std::byte *>(&settings) + fieldRow(field).offset;
+}
+
+const std::byte *fieldBytes(const TMixerSettings &settings, Field field)
+{
+    return reinterpret_cast<const std::byte *>(&settings) + fieldRow(field).offset;
+}
+}
+
+std::int16_t levelOf(const TMixerSettings &settings, Field field)
+{
+    std::int16_t value;
+    std::memcpy(&value, fieldBytes(settings, field), sizeof value);
+    return value;
+}
+
+void setLevel(TMixerSettings &settings, Field field, std::int16_t value)
+{
+    std::memcpy(fieldBytes(settings, field), &value, sizeof value);
+}
+
+bool flagOf(const TMixerSettings &settings, Field field)
+{
+    return std::to_integer<std::uint8_t>(*fieldBytes(settings, field)) != 0;
+}
+
+void setFlag(TMixerSettings &settings, Field field, bool value)
+{
+    *fieldBytes(settings, field) = std::byte{value ? std::uint8_t{1} : std::uint8_t{0}};
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "SettingsFields.h"
+
+#include <cstdint>
+
+// Copy a field's value in or out of the packed record; never a reference to it.
+std::int16_t levelOf(const TMixerSettings &settings, Field field);
+void setLevel(TMixerSettings &settings, Field field, std::int16_t value);
+// Any non-zero byte reads as true; true is stored as 1.
+bool flagOf(const TMixerSettings &settings, Field field);
+void setFlag(TMixerSettings &settings, Field field, bool value);
