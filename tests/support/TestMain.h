@@ -31,16 +31,28 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Like QTEST_MAIN / QTEST_GUILESS_MAIN, but isolated.
-#define TARVENDOQUIL_TEST_MAIN_WITH(ApplicationType, TestObject)                                                                \
+// Runs every test object in turn; the status is non-zero when any failed.
+template<typename... TestObjects>
+int runTestObjects(int argc, char **argv)
+{
+    int status = 0;
+    ((status |= [&] {
+         TestObjects testObject;
+         return QTest::qExec(&testObject, argc, argv);
+     }()),
+     ...);
+    return status;
+}
+
+// Like QTEST_MAIN / QTEST_GUILESS_MAIN, but isolated, for one or more test objects.
+#define TARVENDOQUIL_TEST_MAIN_WITH(ApplicationType, ...)                                                                      \
     int main(int argc, char **argv)                                                                                            \
     {                                                                                                                          \
         const IsolatedEnvironment isolated;                                                                                    \
         ApplicationType app(argc, argv);                                                                                       \
-        TestObject testObject;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                             \
-        return QTest::qExec(&testObject, argc, argv);                                                                          \
+        return runTestObjects<__VA_ARGS__>(argc, argv);                                                                        \
     }
 
-#define TARVENDOQUIL_TEST_MAIN(TestObject) TARVENDOQUIL_TEST_MAIN_WITH(QApplication, TestObject)
-#define TARVENDOQUIL_TEST_GUILESS_MAIN(TestObject) TARVENDOQUIL_TEST_MAIN_WITH(QCoreApplication, TestObject)
+#define TARVENDOQUIL_TEST_MAIN(...) TARVENDOQUIL_TEST_MAIN_WITH(QApplication, __VA_ARGS__)
+#define TARVENDOQUIL_TEST_GUILESS_MAIN(...) TARVENDOQUIL_TEST_MAIN_WITH(QCoreApplication, __VA_ARGS__)
