@@ -1,0 +1,38 @@
+#pragma once
+
+#include "AlsaCard.h"
+#include "Driver.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+// A real card through alsa-lib's control interface. Card N is the control
+// device that the name format gives with N in place of "%d"; it is opened on
+// first use and kept open. Identifiers are this backend's own: the position of
+// an element in the card's element list, plus one, so they do not depend on how
+// the kernel or a plugin numbers its elements.
+//
+// Reads and writes address one value index of an integer or boolean element;
+// an index beyond the element's count addresses its last value. Writes are
+// clamped to the element's range. Failures give negative error codes.
+class AlsaDriver : public DriverInterface
+{
+public:
+    explicit AlsaDriver(std::string deviceNameFormat = "hw:%d");
+
+    std::int32_t findControl(std::int32_t card, const char *name, std::int32_t reserved) override;
+    std::int32_t getValue(std::int32_t card, std::int32_t id, std::int32_t index) override;
+    std::int32_t setValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index) override;
+    std::int32_t version() override;
+    std::int32_t cardCount() override;
+    std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
+
+private:
+    // The open card, or nullptr when its device cannot be opened (tried again next time).
+    AlsaCard *openCard(std::int32_t number);
+
+    const std::string m_deviceNameFormat;
+    std::map<std::int32_t, std::unique_ptr<AlsaCard>> m_cards;
+};
