@@ -29,8 +29,6 @@ public:
     // the temporary directory when there is no runtime directory.
     static QString defaultStateFilePath();
 
-    QString stateFilePath() const { return m_stateFilePath; }
-
     std::int32_t findControl(std::int32_t card, const char *name, std::int32_t reserved) override;
     std::int32_t getValue(std::int32_t card, std::int32_t id, std::int32_t index) override;
     std::int32_t setValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index) override;

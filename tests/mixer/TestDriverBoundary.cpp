@@ -1,0 +1,123 @@
+#include "TestDriverBoundary.h"
+
+#include "AlsaDriver.h"
+#include "ChildProcess.h"
+#include "DriverSelection.h"
+#include "MixerAccess.h"
+#include "RecordingDriver.h"
+#include "SimulatedDriver.h"
+#include "SoundCards.h"
+
+#include <QTest>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+enum class Backend { Alsa, Simulated };
+}
+
+void TestDriverBoundary::cleanup()
+{
+    installDriver(nullptr);
+    qputenv("TARVENDOQUIL_DRIVER", "simulated");
+}
+
+void TestDriverBoundary::installGivesBackThePreviousDriver()
+{
+    auto first = std::make_unique<RecordingDriver>();
+    DriverInterface *const firstAddress = first.get();
+    installDriver(std::move(first));
+    QCOMPARE(&installedDriver(), firstAddress);
+
+    const auto previous = installDriver(std::make_unique<RecordingDriver>());
+    QCOMPARE(previous.get(), firstAddress);
+    QVERIFY(&installedDriver() != firstAddress);
+}
+
+void TestDriverBoundary::libraryCallsReachTheInstalledDriver()
+{
+    auto recording = std::make_unique<RecordingDriver>();
+    RecordingDriver &driver = *recording;
+    driver.versionResult = 110;
+    driver.cardCountResult = 2;
+    TCardInfo card{};
+    card.CardType = -1;
+    std::strcpy(card.Driver, "EMU10K1");
+    driver.cards[1] = card;
+    driver.values[{4, 1}] = 27;
+    installDriver(std::move(recording));
+
+    QCOMPARE(DriverFindControl(0, CDVolumeControl, 0), 4);
+    QCOMPARE(DriverGetValue(0, 4, 1), 27);
+    QCOMPARE(DriverSetValue(0, 4, 9, 0), 0);
+    QCOMPARE(DriverVersion(), 110);
+    QCOMPARE(DriverCardCount(), 2);
+    TCardInfo filled{};
+    QCOMPARE(DriverCardInfo(1, &filled), 0);
+    QCOMPARE(std::memcmp(&filled, &card, sizeof card), 0);
+
+    const std::vector<DriverCall> expected{
+        {DriverCall::FindControl, 0, CDVolumeControl, 0, 0, 0},
+        {DriverCall::GetValue, 0, {}, 4, 0, 1},
+        {DriverCall::SetValue, 0, {}, 4, 9, 0},
+        {DriverCall::Version, 0, {}, 0, 0, 0},
+        {DriverCall::CardCount, 0, {}, 0, 0, 0},
+        {DriverCall::CardInfo, 1, {}, 0, 0, 0},
+    };
+    QCOMPARE(driver.calls, expected);
+}
+
+void TestDriverBoundary::environmentChoosesTheBackend_data()
+{
+    QTest::addColumn<QByteArray>("choice");
+    QTest::addColumn<Backend>("backend");
+    QTest::newRow("alsa") << QByteArray("alsa") << Backend::Alsa;
+    QTest::newRow("simulated") << QByteArray("simulated") << Backend::Simulated;
+    // Only meaningful without cards, where ALSA reports none.
+    QTest::newRow("unset, no cards") << QByteArray() << Backend::Simulated;
+}
+
+void TestDriverBoundary::environmentChoosesTheBackend()
+{
+    QFETCH(QByteArray, choice);
+    QFETCH(Backend, backend);
+    if (choice.isEmpty()) {
+        if (machineHasSoundCards())
+            QSKIP("this machine has sound cards, which the tests leave alone");
+        qunsetenv("TARVENDOQUIL_DRIVER");
+    } else {
+        qputenv("TARVENDOQUIL_DRIVER", choice);
+    }
+
+    const std::unique_ptr<DriverInterface> driver = createDriverFromEnvironment();
+    QVERIFY(driver);
+    if (backend == Backend::Alsa)
+        QVERIFY(dynamic_cast<AlsaDriver *>(driver.get()));
+    else
+        QVERIFY(dynamic_cast<SimulatedDriver *>(driver.get()));
+}
+
+void TestDriverBoundary::unknownChoiceIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("choice");
+    QTest::newRow("bogus") << QByteArray("bogus");
+    QTest::newRow("capitals") << QByteArray("ALSA");
+    QTest::newRow("trailing blank") << QByteArray("simulated ");
+}
+
+void TestDriverBoundary::unknownChoiceIsRefused()
+{
+    QFETCH(QByteArray, choice);
+    qputenv("TARVENDOQUIL_DRIVER", choice);
+
+    // As the panel's main() reacts to it.
+    const ChildResult child = runInChild([] { std::exit(createDriverFromEnvironment() ? 0 : 2); });
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, 2);
+    QCOMPARE(child.out, QByteArray());
+    QCOMPARE(child.err.count('\n'), 1);
+    QVERIFY(child.err.endsWith('\n'));
+    QVERIFY2(child.err.contains('"' + choice + '"'), child.err.constData());
+}

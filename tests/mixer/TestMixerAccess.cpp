@@ -1,0 +1,168 @@
+#include "TestMixerAccess.h"
+
+#include "ChildProcess.h"
+#include "MixerAccess.h"
+#include "RecordingDriver.h"
+
+#include <QTest>
+
+#include <cstdint>
+#include <cstdio>
+
+Q_DECLARE_METATYPE(DriverCall)
+
+namespace
+{
+enum class Access { GetSwitch, SetSwitch, GetVolume, SetVolume };
+
+DriverCall lookup(const char *name)
+{
+    return {DriverCall::FindControl, CardNumber, name, 0, 0, 0};
+}
+
+DriverCall read(std::int32_t id, std::int32_t index)
+{
+    return {DriverCall::GetValue, CardNumber, {}, id, 0, index};
+}
+
+DriverCall write(std::int32_t id, std::int32_t value, std::int32_t index)
+{
+    return {DriverCall::SetValue, CardNumber, {}, id, value, index};
+}
+}
+
+void TestMixerAccess::init()
+{
+    auto driver = std::make_unique<RecordingDriver>();
+    m_driver = driver.get();
+    installDriver(std::move(driver));
+}
+
+void TestMixerAccess::cleanup()
+{
+    installDriver(nullptr);
+    m_driver = nullptr;
+}
+
+void TestMixerAccess::accessMakesOneLookupAndOneCall_data()
+{
+    QTest::addColumn<Access>("access");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<std::int32_t>("lookupResult");
+    QTest::addColumn<std::int32_t>("index");
+    // For reads the driver's answer, for writes the argument.
+    QTest::addColumn<std::int32_t>("value");
+    QTest::addColumn<std::int32_t>("result");
+    QTest::addColumn<DriverCall>("call");
+
+    const auto row = [](const char *tag, Access access, const char *name, std::int32_t lookupResult, std::int32_t index,
+                        std::int32_t value, std::int32_t result, const DriverCall &call) {
+        QTest::newRow(tag) << access << QByteArray(name) << lookupResult << index << value << result << call;
+    };
+    row("switch off", Access::GetSwitch, MasterSwitchControl, 1, LeftIndex, 0, false, read(1, LeftIndex));
+    row("switch on", Access::GetSwitch, CDSwitchControl, 3, RightIndex, 1, true, read(3, RightIndex));
+    row("switch 65537 is on", Access::GetSwitch, AuxSwitchControl, 5, LeftIndex, 65537, true, read(5, LeftIndex));
+    row("switch 65536 is off", Access::GetSwitch, Switch3DControl, 11, MonoIndex, 65536, false, read(11, MonoIndex));
+    row("volume", Access::GetVolume, MasterVolumeControl, 2, RightIndex, 17, 17, read(2, RightIndex));
+    row("volume 40000", Access::GetVolume, CDVolumeControl, 4, LeftIndex, 40000, -25536, read(4, LeftIndex));
+    row("volume 65535", Access::GetVolume, WaveVolumeControl, 7, RightIndex, 65535, -1, read(7, RightIndex));
+    row("volume -70000", Access::GetVolume, Depth3DControl, 12, MonoIndex, -70000, -4464, read(12, MonoIndex));
+    row("read id 0x0001FFFF as -1", Access::GetVolume, WaveCenterVolumeControl, 0x0001FFFF, MonoIndex, 9, 9, read(-1, MonoIndex));
+    row("read id 0x00030005 as 5", Access::GetSwitch, MasterSwitchControl, 0x00030005, RightIndex, 1, true, read(5, RightIndex));
+    row("read id -2 of unknown name", Access::GetVolume, "Bass Playback Volume", -2, LeftIndex, 3, 3, read(-2, LeftIndex));
+    row("write id with all bits", Access::SetVolume, WaveLFEVolumeControl, 0x0001FFFF, MonoIndex, 50, 0, write(0x0001FFFF, 50, MonoIndex));
+    row("write -1 with all bits", Access::SetVolume, AuxVolumeControl, 6, RightIndex, -1, 0, write(6, -1, RightIndex));
+    row("write 40000 unchanged", Access::SetVolume, WaveSurroundVolumeControl, 9, LeftIndex, 40000, 0, write(9, 40000, LeftIndex));
+    row("write to unknown name", Access::SetVolume, "Bass Playback Volume", -2, LeftIndex, 8, 0, write(-2, 8, LeftIndex));
+    row("switch byte 0 writes off", Access::SetSwitch, MasterSwitchControl, 1, RightIndex, 0, 0, write(1, SwitchOffValue, RightIndex));
+    row("switch byte 1 writes on", Access::SetSwitch, CDSwitchControl, 3, LeftIndex, 1, 0, write(3, SwitchOnValue, LeftIndex));
+    row("switch byte 2 writes on", Access::SetSwitch, AuxSwitchControl, 5, RightIndex, 2, 0, write(5, SwitchOnValue, RightIndex));
+    row("switch byte 0x80 writes on", Access::SetSwitch, Switch3DControl, 11, MonoIndex, 0x80, 0, write(11, SwitchOnValue, MonoIndex));
+    row("switch byte 0xFF writes on", Access::SetSwitch, Switch3DControl, 0x0001FFFF, MonoIndex, 0xFF, 0,
+        write(0x0001FFFF, SwitchOnValue, MonoIndex));
+}
+
+void TestMixerAccess::accessMakesOneLookupAndOneCall()
+{
+    QFETCH(Access, access);
+    QFETCH(QByteArray, name);
+    QFETCH(std::int32_t, lookupResult);
+    QFETCH(std::int32_t, index);
+    QFETCH(std::int32_t, value);
+    QFETCH(std::int32_t, result);
+    QFETCH(DriverCall, call);
+
+    if (m_driver->ids.count(name.toStdString()))
+        m_driver->ids[name.toStdString()] = lookupResult;
+    else
+        m_driver->unknownId = lookupResult;
+    // Served only at the identifier and index that the read should use.
+    if (call.operation == DriverCall::GetValue)
+        m_driver->values[{call.id, call.index}] = value;
+
+    switch (access) {
+    case Access::GetSwitch:
+        QCOMPARE(MixerGetSwitch(name.constData(), index), result != 0);
+        break;
+    case Access::GetVolume:
+        QCOMPARE(MixerGetVolume(name.constData(), index), std::int16_t(result));
+        break;
+    case Access::SetSwitch:
+        MixerSetSwitch(name.constData(), index, static_cast<bool>(static_cast<std::uint8_t>(value)));
+        break;
+    case Access::SetVolume:
+        MixerSetVolume(name.constData(), index, value);
+        break;
+    }
+    const std::vector<DriverCall> expected{lookup(name.constData()), call};
+    QCOMPARE(m_driver->calls, expected);
+}
+
+void TestMixerAccess::twoAccessesMakeFourCalls()
+{
+    MixerSetVolume(CDVolumeControl, RightIndex, 12);
+    QCOMPARE(MixerGetVolume(CDVolumeControl, RightIndex), std::int16_t(12));
+    const std::int32_t id = m_driver->ids.at(CDVolumeControl);
+    const std::vector<DriverCall> expected{lookup(CDVolumeControl), write(id, 12, RightIndex), lookup(CDVolumeControl),
+                                           read(id, RightIndex)};
+    QCOMPARE(m_driver->calls, expected);
+}
+
+void TestMixerAccess::longNameIsCutAtTheDriversLimit()
+{
+    const QByteArray name(MaxControlNameLength + 40, 'x');
+    MixerGetVolume(name.constData(), LeftIndex);
+    QCOMPARE(m_driver->calls.at(0).name, std::string(MaxControlNameLength, 'x'));
+}
+
+void TestMixerAccess::switchReadingNeitherOffNorOnEndsTheProgram_data()
+{
+    QTest::addColumn<std::int32_t>("driverValue");
+    QTest::addColumn<int>("shownValue");
+    QTest::newRow("2") << 2 << 2;
+    QTest::newRow("-1") << -1 << -1;
+    QTest::newRow("65538 is 2") << 65538 << 2;
+    QTest::newRow("32768 is -32768") << 32768 << -32768;
+    QTest::newRow("-ENOENT") << -2 << -2;
+}
+
+void TestMixerAccess::switchReadingNeitherOffNorOnEndsTheProgram()
+{
+    QFETCH(std::int32_t, driverValue);
+    QFETCH(int, shownValue);
+    m_driver->valueOf(MasterSwitchControl, RightIndex) = driverValue;
+    m_driver->trace = stdout;
+
+    const ChildResult child = runInChild([] {
+        MixerGetSwitch(MasterSwitchControl, RightIndex);
+        std::puts("resumed");
+        DriverVersion();
+    });
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, 1);
+    // The lookup and the read, and nothing after them.
+    QCOMPARE(child.out, QByteArray("find(0, \"Master Playback Switch\")\nget(0, 1, 1)\n"));
+    QCOMPARE(child.err,
+             QByteArray("tarvendoquil: \"Master Playback Switch\" reads " + QByteArray::number(shownValue)
+                        + " at value index 1, neither off nor on; this panel needs a Creative SB Live! 5.1\n"));
+}
