@@ -1,0 +1,64 @@
+#include "ProfileFixture.h"
+
+#include "ProfileStore.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+QByteArray unusualRecord()
+{
+    return QByteArray::fromHex("9600" "ffff" "02" "ff" "00" "0080" "1f00" "01" "00" "02" "0a0d" "3d3b" "5b" "5d" "5c"
+                               "2223" "2829" "40" "6400" "2025" "7f80" "01" "9cff" "0300" "02");
+}
+
+QByteArray invertedRecord()
+{
+    QByteArray inverted = unusualRecord();
+    for (char &byte : inverted)
+        byte = char(~byte);
+    return inverted;
+}
+
+QString profileFileIn(const QString &configHome)
+{
+    return configHome + QLatin1StringView("/Tarvendoquil.ini");
+}
+
+QString testProfileFile()
+{
+    return profileFileIn(qEnvironmentVariable("XDG_CONFIG_HOME"));
+}
+
+QVariant storedEntry(const QString &fileName)
+{
+    const QTemporaryDir copyFolder;
+    const QString copy = copyFolder.filePath(QStringLiteral("copy.ini"));
+    if (!QFile::copy(fileName, copy))
+        return {};
+    const QSettings settings(copy, QSettings::IniFormat);
+    return settings.value(ProfileKey);
+}
+
+QString profileClientPath()
+{
+    return QStringLiteral(PROFILE_CLIENT);
+}
+
+ClientRun runProfileClient(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess client;
+    client.setProcessEnvironment(environment);
+    client.start(profileClientPath(), arguments);
+    ClientRun run;
+    run.finished = client.waitForFinished(30000) && client.exitStatus() == QProcess::NormalExit;
+    if (client.state() != QProcess::NotRunning) {
+        client.kill();
+        client.waitForFinished();
+    }
+    run.exitCode = client.exitCode();
+    run.out = client.readAllStandardOutput();
+    run.err = client.readAllStandardError();
+    return run;
+}

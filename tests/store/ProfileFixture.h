@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// A 38-byte record with what a careless store gets wrong: levels 150, -1 and
+// -32768, flag bytes 2 and 255, zero bytes, and the characters that mean
+// something in an INI file (line ends, '=', ';', brackets, quotes, backslash).
+QByteArray unusualRecord();
+// The same record with every byte inverted, so no byte of the two agrees.
+QByteArray invertedRecord();
+
+// <configHome>/Tarvendoquil.ini
+QString profileFileIn(const QString &configHome);
+// The test program's own profile file.
+QString testProfileFile();
+
+// The "Values" entry as the file on disk holds it now, parsed from a private copy
+// so that no copy Qt keeps of the file in this process plays a part.
+QVariant storedEntry(const QString &fileName);
+
+struct ClientRun {
+    bool finished = false; // exited normally within the time limit
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QString profileClientPath();
+// Runs profile_client to its end, in the given environment (by default the
+// isolated one of the test program); killed if it takes longer than 30 s.
+ClientRun runProfileClient(const QStringList &arguments,
+                           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());

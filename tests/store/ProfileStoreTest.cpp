@@ -1,0 +1,248 @@
+#include "ProfileStoreTest.h"
+
+#include "ProfileFixture.h"
+#include "ProfileStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace
+{
+// How the configuration folder of a case looks before the command runs.
+enum class Layout {
+    NoFile, // the folder exists, the profile file does not
+    File, // the profile file holds the case's content
+    FolderInPlace, // a folder stands where the profile file belongs
+    ConfigIsFile, // a plain file stands where the configuration folder belongs
+    ReadOnlyFolder, // the profile file holds the case's content, its folder is read-only
+};
+
+const QByteArray Untouched(38, char(0xa5)); // what the buffer holds before a load
+
+// The text of a profile file holding value under "Values", as Qt writes it.
+QByteArray profileText(const QVariant &value)
+{
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("profile.ini"));
+    {
+        QSettings settings(fileName, QSettings::IniFormat);
+        settings.setValue(ProfileKey, value);
+    }
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray randomBytes()
+{
+    QRandomGenerator generator(38); // fixed, so every run meets the same file
+    QByteArray bytes(512, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+QByteArray contentOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &fileName, const QByteArray &content)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+bool arrange(Layout layout, const QString &config, const QByteArray &content)
+{
+    switch (layout) {
+    case Layout::NoFile:
+        return QDir().mkpath(config);
+    case Layout::File:
+    case Layout::ReadOnlyFolder:
+        return QDir().mkpath(config) && writeFile(profileFileIn(config), content)
+            && (layout == Layout::File || QFile::setPermissions(config, QFile::ReadOwner | QFile::ExeOwner));
+    case Layout::FolderInPlace:
+        return QDir().mkpath(profileFileIn(config));
+    case Layout::ConfigIsFile:
+        return writeFile(config, "not a folder\n");
+    }
+    return false;
+}
+}
+
+Q_DECLARE_METATYPE(Layout)
+
+void ProfileStoreTest::init()
+{
+    QFile::remove(testProfileFile());
+    QVERIFY(!QFileInfo::exists(testProfileFile()));
+}
+
+void ProfileStoreTest::readBeforeAnyWrite()
+{
+    QByteArray buffer = Untouched;
+    qint32 length = qint32(buffer.size());
+    QVERIFY(!QueryProfileData(ProfileApplication, ProfileKey, buffer.data(), length));
+    QCOMPARE(length, 0);
+    QCOMPARE(buffer, Untouched);
+}
+
+void ProfileStoreTest::roundTrip_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("all zero") << QByteArray(38, '\0');
+    QTest::newRow("all 0xff") << QByteArray(38, char(0xff));
+    QTest::newRow("unusual levels, flags and characters") << unusualRecord();
+    QTest::newRow("the same inverted") << invertedRecord();
+}
+
+void ProfileStoreTest::roundTrip()
+{
+    QFETCH(QByteArray, record);
+    QByteArray earlier = record;
+    for (char &byte : earlier)
+        byte = char(~byte);
+
+    // The second save replaces the first whole.
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, earlier.constData(), qint32(earlier.size())));
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, record.constData(), qint32(record.size())));
+
+    const QVariant entry = storedEntry(testProfileFile());
+    QCOMPARE(entry.typeId(), QMetaType::QByteArray);
+    QCOMPARE(entry.toByteArray(), record);
+
+    QByteArray buffer = Untouched;
+    qint32 length = qint32(buffer.size());
+    QVERIFY(QueryProfileData(ProfileApplication, ProfileKey, buffer.data(), length));
+    QCOMPARE(length, 38);
+    QCOMPARE(buffer, record);
+}
+
+// Qt keeps a write it could not do pending in its per-process copy of the file;
+// a later load in the same process must still see what is on disk, and must
+// not write the refused record behind the caller's back once it could.
+void ProfileStoreTest::refusedSaveLeavesTheStoredEntry()
+{
+    if (::geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    const QByteArray stored = unusualRecord();
+    const QByteArray refused = invertedRecord();
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, stored.constData(), qint32(stored.size())));
+
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QFile::Permissions writable = QFileInfo(config).permissions();
+    auto restore = qScopeGuard([&] { QFile::setPermissions(config, writable); });
+    QVERIFY(QFile::setPermissions(config, QFile::ReadOwner | QFile::ExeOwner));
+    QVERIFY(!WriteProfileData(ProfileApplication, ProfileKey, refused.constData(), qint32(refused.size())));
+
+    QByteArray buffer = Untouched;
+    qint32 length = qint32(buffer.size());
+    QVERIFY(QueryProfileData(ProfileApplication, ProfileKey, buffer.data(), length));
+    QCOMPARE(buffer, stored);
+
+    restore.dismiss();
+    QVERIFY(QFile::setPermissions(config, writable));
+    length = qint32(buffer.size());
+    QVERIFY(QueryProfileData(ProfileApplication, ProfileKey, buffer.data(), length));
+    QCOMPARE(buffer, stored);
+    QCOMPARE(storedEntry(testProfileFile()).toByteArray(), stored);
+}
+
+// Each case runs the command in a profile_client process with a configuration
+// folder of its own, so that exactly what the store puts on stderr is seen.
+void ProfileStoreTest::unusableEntries_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("succeeds");
+    // load: the buffer afterwards; save: the stored entry afterwards (empty: none)
+    QTest::addColumn<QByteArray>("bytesAfter");
+    // the reason in the one stderr line; empty: nothing on stderr
+    QTest::addColumn<QString>("reason");
+
+    const QString load = QStringLiteral("load");
+    const QString save = QStringLiteral("save");
+    const QByteArray record = unusualRecord();
+    const QString malformed = QStringLiteral("the file is malformed");
+    const QString folder = QStringLiteral("it is a folder");
+
+    QTest::newRow("load: no file") << load << Layout::NoFile << QByteArray() << false << Untouched << QString();
+    QTest::newRow("load: 38 bytes") << load << Layout::File << profileText(record) << true << record << QString();
+    QTest::newRow("load: 37 bytes") << load << Layout::File << profileText(record.left(37)) << false << Untouched << QString();
+    QTest::newRow("load: 39 bytes") << load << Layout::File << profileText(record + '\1') << false << Untouched << QString();
+    QTest::newRow("load: no bytes") << load << Layout::File << profileText(QByteArray()) << false << Untouched << QString();
+    QTest::newRow("load: a text of 38 characters")
+        << load << Layout::File << profileText(QString(38, QLatin1Char('x'))) << false << Untouched << QString();
+    QTest::newRow("load: random bytes") << load << Layout::File << randomBytes() << false << Untouched << malformed;
+    QTest::newRow("load: unclosed section") << load << Layout::File << QByteArray("[General\nValues=@ByteArray(x)\n")
+                                            << false << Untouched << malformed;
+    QTest::newRow("load: folder in its place") << load << Layout::FolderInPlace << QByteArray() << false << Untouched << folder;
+    QTest::newRow("load: configuration folder is a file")
+        << load << Layout::ConfigIsFile << QByteArray() << false << Untouched << QString();
+
+    QTest::newRow("save: no file") << save << Layout::NoFile << QByteArray() << true << record << QString();
+    QTest::newRow("save: over 37 bytes") << save << Layout::File << profileText(record.left(37)) << true << record << QString();
+    QTest::newRow("save: over random bytes") << save << Layout::File << randomBytes() << true << record << QString();
+    QTest::newRow("save: folder in its place") << save << Layout::FolderInPlace << QByteArray() << false << QByteArray() << folder;
+    QTest::newRow("save: configuration folder is a file") << save << Layout::ConfigIsFile << QByteArray() << false
+                                                          << QByteArray() << QStringLiteral("its folder cannot be created");
+    QTest::newRow("save: read-only folder keeps the old entry")
+        << save << Layout::ReadOnlyFolder << profileText(invertedRecord()) << false << invertedRecord()
+        << QStringLiteral("its folder is not writable");
+}
+
+void ProfileStoreTest::unusableEntries()
+{
+    QFETCH(QString, command);
+    QFETCH(Layout, layout);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, succeeds);
+    QFETCH(QByteArray, bytesAfter);
+    QFETCH(QString, reason);
+    if (layout == Layout::ReadOnlyFolder && ::geteuid() == 0)
+        QSKIP("root writes into read-only folders; the folder-in-its-place case covers a refused save");
+
+    const QTemporaryDir caseFolder;
+    QVERIFY(caseFolder.isValid());
+    const QString config = caseFolder.filePath(QStringLiteral("config"));
+    const QString file = profileFileIn(config);
+    QVERIFY(arrange(layout, config, content));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    const QByteArray fileBefore = contentOf(file);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    const bool loading = command == QLatin1StringView("load");
+    const QStringList arguments = loading ? QStringList{command, QString::fromLatin1(Untouched.toHex())}
+                                          : QStringList{command, QString::fromLatin1(unusualRecord().toHex()), QStringLiteral("1")};
+    const ClientRun run = runProfileClient(arguments, environment);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+
+    if (loading) {
+        const QByteArray result = succeeds ? "true 38 " : "false 0 ";
+        QCOMPARE(run.out, result + bytesAfter.toHex() + '\n');
+        QCOMPARE(contentOf(file), fileBefore);
+    } else {
+        QCOMPARE(run.out, QByteArray(succeeds ? "." : "!"));
+        const QVariant entry = storedEntry(file);
+        QCOMPARE(entry.toByteArray(), bytesAfter);
+        if (!bytesAfter.isEmpty())
+            QCOMPARE(entry.typeId(), QMetaType::QByteArray);
+    }
+
+    const QString line = reason.isEmpty() ? QString()
+        : loading ? QStringLiteral("Tarvendoquil: cannot load the profile from \"%1\": %2\n").arg(file, reason)
+                  : QStringLiteral("Tarvendoquil: cannot save the profile to \"%1\": %2\n").arg(file, reason);
+    QCOMPARE(QString::fromLocal8Bit(run.err), line);
+}
