@@ -10,8 +10,11 @@
 
 #include <QTest>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -67,6 +70,20 @@ void TestDriverBoundary::libraryCallsReachTheInstalledDriver()
         {DriverCall::CardInfo, 1, {}, 0, 0, 0},
     };
     QCOMPARE(driver.calls, expected);
+}
+
+void TestDriverBoundary::callWithoutADriverStopsWithAMessage()
+{
+    installDriver(nullptr);
+    const ChildResult child = runInChild([] {
+        // Plain abort: neither Qt Test's crash handler nor a core file.
+        std::signal(SIGABRT, SIG_DFL);
+        const rlimit noCoreFile{0, 0};
+        setrlimit(RLIMIT_CORE, &noCoreFile);
+        DriverVersion();
+    });
+    QVERIFY(!child.exited);
+    QVERIFY2(child.err.contains("no driver installed"), child.err.constData());
 }
 
 void TestDriverBoundary::environmentChoosesTheBackend_data()

@@ -13,6 +13,7 @@ private Q_SLOTS:
 
     void installGivesBackThePreviousDriver();
     void libraryCallsReachTheInstalledDriver();
+    void callWithoutADriverStopsWithAMessage();
     void environmentChoosesTheBackend_data();
     void environmentChoosesTheBackend();
     void unknownChoiceIsRefused_data();

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace
 {
 struct ControlValue {
@@ -320,4 +322,34 @@ void TestSimulatedDriver::writeThatCannotBeSavedStillTakesEffect()
     SimulatedDriver driver(statePath());
     QVERIFY(writeValue(driver, MasterVolumeControl, 0, 9) < 0);
     QCOMPARE(readValue(driver, MasterVolumeControl, 0), 9);
+}
+
+void TestSimulatedDriver::stateFileLivesInTheRuntimeFolder_data()
+{
+    QTest::addColumn<bool>("runtimeFolderExists");
+    QTest::addColumn<bool>("inRuntimeFolder");
+    QTest::newRow("runtime folder") << true << true;
+    QTest::newRow("runtime folder missing") << false << false;
+}
+
+void TestSimulatedDriver::stateFileLivesInTheRuntimeFolder()
+{
+    QFETCH(bool, runtimeFolderExists);
+    QFETCH(bool, inRuntimeFolder);
+    const QByteArray isolatedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QString runtime = m_dir->filePath(QStringLiteral("runtime"));
+    if (runtimeFolderExists)
+        QVERIFY(QDir().mkpath(runtime));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const QString path = SimulatedDriver::defaultStateFilePath();
+    qputenv("XDG_RUNTIME_DIR", isolatedRuntime);
+
+    if (inRuntimeFolder) {
+        QCOMPARE(path, runtime + QStringLiteral("/tarvendoquil/simulated-card"));
+    } else {
+        // A folder of this user's own under the temporary directory.
+        QVERIFY2(path.startsWith(QDir::tempPath() + QLatin1Char('/')), qPrintable(path));
+        QVERIFY2(path.contains(QString::number(::getuid())), qPrintable(path));
+        QVERIFY(path.endsWith(QStringLiteral("/simulated-card")));
+    }
 }

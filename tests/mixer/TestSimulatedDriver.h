@@ -29,6 +29,8 @@ private Q_SLOTS:
     void malformedLineIsIgnored();
     void fileValueIsTakenAsItIs();
     void writeThatCannotBeSavedStillTakesEffect();
+    void stateFileLivesInTheRuntimeFolder_data();
+    void stateFileLivesInTheRuntimeFolder();
 
 private:
     QString statePath() const;
