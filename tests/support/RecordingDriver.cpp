@@ -2,6 +2,8 @@
 
 #include "MixerAccess.h"
 
+#include <QByteArray>
+
 #include <cerrno>
 #include <cstring>
 
@@ -23,6 +25,19 @@ std::string describe(const DriverCall &call)
         return "cardInfo(" + std::to_string(call.card) + ")";
     }
     return "?";
+}
+
+char *toString(const DriverCall &call)
+{
+    return qstrdup(describe(call).c_str());
+}
+
+char *toString(const std::vector<DriverCall> &calls)
+{
+    std::string text = "[";
+    for (const DriverCall &call : calls)
+        text += (text.size() > 1 ? ", " : "") + describe(call);
+    return qstrdup((text + "]").c_str());
 }
 
 RecordingDriver::RecordingDriver()

@@ -13,6 +13,17 @@
 struct DriverCall {
     enum Operation { FindControl, GetValue, SetValue, Version, CardCount, CardInfo };
 
+    DriverCall(Operation operation, std::int32_t card = 0, std::string name = {}, std::int32_t id = 0, std::int32_t value = 0,
+               std::int32_t index = 0)
+        : operation(operation)
+        , card(card)
+        , name(std::move(name))
+        , id(id)
+        , value(value)
+        , index(index)
+    {
+    }
+
     Operation operation;
     std::int32_t card = 0;
     std::string name; // FindControl only
@@ -24,6 +35,10 @@ struct DriverCall {
 };
 
 std::string describe(const DriverCall &call);
+
+// For QCOMPARE's failure messages (found by argument-dependent lookup).
+char *toString(const DriverCall &call);
+char *toString(const std::vector<DriverCall> &calls);
 
 // A driver for tests: logs every call and serves scripted answers.
 class RecordingDriver : public DriverInterface

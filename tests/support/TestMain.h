@@ -31,16 +31,19 @@ private:
     QTemporaryDir m_dir;
 };
 
+template<typename TestObject>
+int runTestObject(int argc, char **argv)
+{
+    TestObject testObject;
+    return QTest::qExec(&testObject, argc, argv);
+}
+
 // Runs every test object in turn; the status is non-zero when any failed.
 template<typename... TestObjects>
 int runTestObjects(int argc, char **argv)
 {
     int status = 0;
-    ((status |= [&] {
-         TestObjects testObject;
-         return QTest::qExec(&testObject, argc, argv);
-     }()),
-     ...);
+    ((status |= runTestObject<TestObjects>(argc, argv)), ...);
     return status;
 }
 
