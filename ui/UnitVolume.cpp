@@ -1,0 +1,276 @@
+#include "UnitVolume.h"
+
+#include "ScreenPlacement.h"
+#include "TTrackBar.h"
+#include "ui_UnitVolume.h"
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
+// Resources of a static library are registered only when referenced.
+static void initResources()
+{
+    Q_INIT_RESOURCE(UnitVolume);
+}
+
+namespace
+{
+// Title, system menu, minimize and close; no maximize, and the fixed size
+// leaves the border nothing to drag.
+constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// The outer size that a dialog border and title add to the client area, used
+// until the window manager has framed the window.
+constexpr QSize NominalFrame(531, 463);
+
+std::unique_ptr<Ui::FormVolume> buildComponents(QWidget *form)
+{
+    initResources();
+    auto ui = std::make_unique<Ui::FormVolume>();
+    ui->setupUi(form);
+    return ui;
+}
+}
+
+TFormVolume::TFormVolume(QWidget *parent)
+    : QWidget(parent, FrameFlags)
+    , m_ui(buildComponents(this))
+    , GroupBoxMaster(m_ui->GroupBoxMaster)
+    , TrackBarMasterL(m_ui->TrackBarMasterL)
+    , TrackBarMasterR(m_ui->TrackBarMasterR)
+    , EditWCenter(m_ui->EditWCenter)
+    , EditWLFE(m_ui->EditWLFE)
+    , EditCDL(m_ui->EditCDL)
+    , EditCDR(m_ui->EditCDR)
+    , EditMasterL(m_ui->EditMasterL)
+    , EditMasterR(m_ui->EditMasterR)
+    , EditAUXL(m_ui->EditAUXL)
+    , EditAUXR(m_ui->EditAUXR)
+    , EditWFrontL(m_ui->EditWFrontL)
+    , EditWFrontR(m_ui->EditWFrontR)
+    , EditWRearL(m_ui->EditWRearL)
+    , EditWRearR(m_ui->EditWRearR)
+    , GroupBoxWFCRLFE(m_ui->GroupBoxWFCRLFE)
+    , CheckBoxAUXR(m_ui->CheckBoxAUXR)
+    , CheckBoxAUXB(m_ui->CheckBoxAUXB)
+    , CheckBoxAUXL(m_ui->CheckBoxAUXL)
+    , CheckBoxWFrontB(m_ui->CheckBoxWFrontB)
+    , CheckBoxWRearB(m_ui->CheckBoxWRearB)
+    , ImageListVolume{QPixmap(QStringLiteral(":/pictures/ImageListVolume.xpm"))}
+    , MenuItemSave(m_ui->MenuItemSave)
+    , MenuItemLoad(m_ui->MenuItemLoad)
+    , MenuVolume(m_ui->MenuVolume)
+    , CheckBoxMasterR(m_ui->CheckBoxMasterR)
+    , CheckBoxMasterL(m_ui->CheckBoxMasterL)
+    , CheckBoxMasterB(m_ui->CheckBoxMasterB)
+    , CheckBoxCDB(m_ui->CheckBoxCDB)
+    , CheckBoxCDR(m_ui->CheckBoxCDR)
+    , CheckBoxCDL(m_ui->CheckBoxCDL)
+    , GroupBoxCD(m_ui->GroupBoxCD)
+    , TrackBarCDL(m_ui->TrackBarCDL)
+    , TrackBarCDR(m_ui->TrackBarCDR)
+    , GroupBoxAUX(m_ui->GroupBoxAUX)
+    , TrackBarAUXL(m_ui->TrackBarAUXL)
+    , TrackBarAUXR(m_ui->TrackBarAUXR)
+    , TrackBarWFrontL(m_ui->TrackBarWFrontL)
+    , TrackBarWFrontR(m_ui->TrackBarWFrontR)
+    , TrackBarWCenter(m_ui->TrackBarWCenter)
+    , TrackBarWRearL(m_ui->TrackBarWRearL)
+    , TrackBarWRearR(m_ui->TrackBarWRearR)
+    , TrackBarWLFE(m_ui->TrackBarWLFE)
+    , GroupBox3D(m_ui->GroupBox3D)
+    , TrackBarEffectDepth(m_ui->TrackBarEffectDepth)
+    , CheckBoxEnable3D(m_ui->CheckBoxEnable3D)
+    , Label0(m_ui->Label0)
+    , Label3(m_ui->Label3)
+    , MemoAbout(m_ui->MemoAbout)
+{
+    setFixedSize(size());
+
+    // No component has a menu of its own: every request goes up to the window.
+    for (QWidget *const child : findChildren<QWidget *>())
+        child->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &TFormVolume::openMenu);
+
+    const QScreen *const screen = this->screen();
+    move(windowPlace(screen->geometry(), screen->availableGeometry(), NominalFrame));
+
+    bindEvents();
+    FormVolumeOnCreate(this);
+}
+
+TFormVolume::~TFormVolume() = default;
+
+void TFormVolume::bindEvents()
+{
+    using Handler = void (TFormVolume::*)(QObject *Sender);
+    struct Binding {
+        QObject *component;
+        Handler handler;
+    };
+    // The event follows from the kind: a slider's OnChange, a box's click by
+    // the user (never a change from code), a menu item's choice or shortcut.
+    const Binding bindings[] = {
+        {TrackBarMasterL, &TFormVolume::TrackBarMasterLOnChange},
+        {TrackBarMasterR, &TFormVolume::TrackBarMasterROnChange},
+        {CheckBoxMasterL, &TFormVolume::CheckBoxMasterLOnClick},
+        {CheckBoxMasterR, &TFormVolume::CheckBoxMasterROnClick},
+        {CheckBoxMasterB, &TFormVolume::CheckBoxMasterBOnClick},
+        {TrackBarCDL, &TFormVolume::TrackBarCDLOnChange},
+        {TrackBarCDR, &TFormVolume::TrackBarCDROnChange},
+        {CheckBoxCDL, &TFormVolume::CheckBoxCDLOnClick},
+        {CheckBoxCDR, &TFormVolume::CheckBoxCDROnClick},
+        {CheckBoxCDB, &TFormVolume::CheckBoxCDBOnClick},
+        {TrackBarAUXL, &TFormVolume::TrackBarAUXLOnChange},
+        {TrackBarAUXR, &TFormVolume::TrackBarAUXROnChange},
+        {CheckBoxAUXL, &TFormVolume::CheckBoxAUXLOnClick},
+        {CheckBoxAUXR, &TFormVolume::CheckBoxAUXROnClick},
+        {CheckBoxAUXB, &TFormVolume::CheckBoxAUXBOnClick},
+        {TrackBarWFrontL, &TFormVolume::TrackBarWFrontLOnChange},
+        {TrackBarWFrontR, &TFormVolume::TrackBarWFrontROnChange},
+        {CheckBoxWFrontB, &TFormVolume::CheckBoxWFrontBOnClick},
+        {TrackBarWRearL, &TFormVolume::TrackBarWRearLOnChange},
+        {TrackBarWRearR, &TFormVolume::TrackBarWRearROnChange},
+        {CheckBoxWRearB, &TFormVolume::CheckBoxWRearBOnClick},
+        {TrackBarWCenter, &TFormVolume::TrackBarWCenterOnChange},
+        {TrackBarWLFE, &TFormVolume::TrackBarWLFEOnChange},
+        {CheckBoxEnable3D, &TFormVolume::CheckBoxEnable3DOnClick},
+        {TrackBarEffectDepth, &TFormVolume::TrackBarEffectDepthOnChange},
+        {MenuItemLoad, &TFormVolume::MenuItemLoadOnClick},
+        {MenuItemSave, &TFormVolume::MenuItemSaveOnClick},
+    };
+    for (const Binding &binding : bindings) {
+        const auto run = [this, binding] {
+            (this->*binding.handler)(binding.component);
+        };
+        if (const auto slider = qobject_cast<TTrackBar *>(binding.component))
+            connect(slider, &TTrackBar::OnChange, this, run);
+        else if (const auto box = qobject_cast<QCheckBox *>(binding.component))
+            connect(box, &QCheckBox::clicked, this, run);
+        else if (const auto item = qobject_cast<QAction *>(binding.component))
+            connect(item, &QAction::triggered, this, run);
+    }
+}
+
+void TFormVolume::openMenu(const QPoint &position)
+{
+    const QPoint pointer = mapToGlobal(position);
+    const QScreen *screen = QGuiApplication::screenAt(pointer);
+    if (!screen)
+        screen = this->screen();
+    MenuVolume->popup(popupPlace(pointer, MenuVolume->sizeHint(), screen->availableGeometry()));
+}
+
+void TFormVolume::MenuItemSaveOnClick(QObject *)
+{
+}
+
+void TFormVolume::MenuItemLoadOnClick(QObject *)
+{
+}
+
+void TFormVolume::TrackBarMasterLOnChange(QObject *)
+{
+}
+
+void TFormVolume::TrackBarMasterROnChange(QObject *)
+{
+}
+
+void TFormVolume::CheckBoxMasterLOnClick(QObject *)
+{
+}
+
+void TFormVolume::CheckBoxMasterROnClick(QObject *)
+{
+}
+
+void TFormVolume::CheckBoxMasterBOnClick(QObject *)
+{
+}
+
+void TFormVolume::TrackBarCDLOnChange(QObject *)
+{
+}
+
+void TFormVolume::TrackBarCDROnChange(QObject *)
+{
+}
+
+void TFormVolume::CheckBoxCDLOnClick(QObject *)
+{
+}
+
+void TFormVolume::CheckBoxCDROnClick(QObject *)
+{
+}
+
+void TFormVolume::CheckBoxCDBOnClick(QObject *)
+{
+}
+
+void TFormVolume::TrackBarAUXLOnChange(QObject *)
+{
+}
+
+void TFormVolume::TrackBarAUXROnChange(QObject *)
+{
+}
+
+void TFormVolume::CheckBoxAUXLOnClick(QObject *)
+{
+}
+
+void TFormVolume::CheckBoxAUXROnClick(QObject *)
+{
+}
+
+void TFormVolume::CheckBoxAUXBOnClick(QObject *)
+{
+}
+
+void TFormVolume::TrackBarWFrontLOnChange(QObject *)
+{
+}
+
+void TFormVolume::TrackBarWFrontROnChange(QObject *)
+{
+}
+
+void TFormVolume::CheckBoxWFrontBOnClick(QObject *)
+{
+}
+
+void TFormVolume::TrackBarWCenterOnChange(QObject *)
+{
+}
+
+void TFormVolume::TrackBarWRearLOnChange(QObject *)
+{
+}
+
+void TFormVolume::TrackBarWRearROnChange(QObject *)
+{
+}
+
+void TFormVolume::CheckBoxWRearBOnClick(QObject *)
+{
+}
+
+void TFormVolume::TrackBarWLFEOnChange(QObject *)
+{
+}
+
+void TFormVolume::TrackBarEffectDepthOnChange(QObject *)
+{
+}
+
+void TFormVolume::CheckBoxEnable3DOnClick(QObject *)
+{
+}
+
+void TFormVolume::FormVolumeOnCreate(QObject *)
+{
+}
