@@ -18,7 +18,7 @@
 
 namespace
 {
-struct ControlSpec {
+struct SimulatedControl {
     const char *name;
     int channels;
     std::int32_t minimum;
@@ -29,7 +29,7 @@ struct ControlSpec {
 // The card's controls as the panel sees them; an identifier is the position here plus one.
 // Power-on: the wave outputs fully open, the AC'97 inputs at a moderate level, everything
 // switched on but the 3D effect.
-constexpr std::array<ControlSpec, SimulatedDriver::ControlCount> Controls{{
+constexpr std::array<SimulatedControl, SimulatedDriver::ControlCount> Controls{{
     {MasterSwitchControl, 2, 0, 1, 1},
     {MasterVolumeControl, 2, 0, 31, 20},
     {CDSwitchControl, 2, 0, 1, 1},
@@ -53,7 +53,7 @@ int positionOf(std::int32_t id)
 }
 
 // Like ALSA: an index beyond the control's count addresses its last channel.
-int channelOf(const ControlSpec &control, std::int32_t index)
+int channelOf(const SimulatedControl &control, std::int32_t index)
 {
     return std::min(index, std::int32_t(control.channels - 1));
 }
@@ -83,7 +83,7 @@ std::int32_t SimulatedDriver::findControl(std::int32_t card, const char *name, s
 {
     if (card != CardId)
         return -ENODEV;
-    const auto found = std::find_if(Controls.begin(), Controls.end(), [name](const ControlSpec &control) {
+    const auto found = std::find_if(Controls.begin(), Controls.end(), [name](const SimulatedControl &control) {
         return name && std::strcmp(control.name, name) == 0;
     });
     return found == Controls.end() ? -ENOENT : std::int32_t(found - Controls.begin()) + 1;
@@ -111,7 +111,7 @@ std::int32_t SimulatedDriver::setValue(std::int32_t card, std::int32_t id, std::
         return -ENOENT;
     if (index < 0)
         return -EINVAL;
-    const ControlSpec &control = Controls[position];
+    const SimulatedControl &control = Controls[position];
     const std::int32_t clamped = std::clamp(value, control.minimum, control.maximum);
     const int channel = channelOf(control, index);
 
@@ -188,8 +188,8 @@ SimulatedDriver::Snapshot SimulatedDriver::readSnapshot(const QString &path)
         const QList<QByteArray> fields = line.split('\t');
         if (fields.size() != 3)
             continue;
-        const auto control = std::find_if(Controls.begin(), Controls.end(), [&fields](const ControlSpec &spec) {
-            return fields[0] == spec.name;
+        const auto control = std::find_if(Controls.begin(), Controls.end(), [&fields](const SimulatedControl &candidate) {
+            return fields[0] == candidate.name;
         });
         bool indexOk = false;
         bool valueOk = false;
