@@ -86,6 +86,7 @@ TFormVolume::TFormVolume(QWidget *parent)
     , Label0(m_ui->Label0)
     , Label3(m_ui->Label3)
     , MemoAbout(m_ui->MemoAbout)
+    , m_components(findPanelComponents(*this))
 {
     setFixedSize(size());
 
@@ -161,116 +162,4 @@ void TFormVolume::openMenu(const QPoint &position)
     if (!screen)
         screen = this->screen();
     MenuVolume->popup(popupPlace(pointer, MenuVolume->sizeHint(), screen->availableGeometry()));
-}
-
-void TFormVolume::MenuItemSaveOnClick(QObject *)
-{
-}
-
-void TFormVolume::MenuItemLoadOnClick(QObject *)
-{
-}
-
-void TFormVolume::TrackBarMasterLOnChange(QObject *)
-{
-}
-
-void TFormVolume::TrackBarMasterROnChange(QObject *)
-{
-}
-
-void TFormVolume::CheckBoxMasterLOnClick(QObject *)
-{
-}
-
-void TFormVolume::CheckBoxMasterROnClick(QObject *)
-{
-}
-
-void TFormVolume::CheckBoxMasterBOnClick(QObject *)
-{
-}
-
-void TFormVolume::TrackBarCDLOnChange(QObject *)
-{
-}
-
-void TFormVolume::TrackBarCDROnChange(QObject *)
-{
-}
-
-void TFormVolume::CheckBoxCDLOnClick(QObject *)
-{
-}
-
-void TFormVolume::CheckBoxCDROnClick(QObject *)
-{
-}
-
-void TFormVolume::CheckBoxCDBOnClick(QObject *)
-{
-}
-
-void TFormVolume::TrackBarAUXLOnChange(QObject *)
-{
-}
-
-void TFormVolume::TrackBarAUXROnChange(QObject *)
-{
-}
-
-void TFormVolume::CheckBoxAUXLOnClick(QObject *)
-{
-}
-
-void TFormVolume::CheckBoxAUXROnClick(QObject *)
-{
-}
-
-void TFormVolume::CheckBoxAUXBOnClick(QObject *)
-{
-}
-
-void TFormVolume::TrackBarWFrontLOnChange(QObject *)
-{
-}
-
-void TFormVolume::TrackBarWFrontROnChange(QObject *)
-{
-}
-
-void TFormVolume::CheckBoxWFrontBOnClick(QObject *)
-{
-}
-
-void TFormVolume::TrackBarWCenterOnChange(QObject *)
-{
-}
-
-void TFormVolume::TrackBarWRearLOnChange(QObject *)
-{
-}
-
-void TFormVolume::TrackBarWRearROnChange(QObject *)
-{
-}
-
-void TFormVolume::CheckBoxWRearBOnClick(QObject *)
-{
-}
-
-void TFormVolume::TrackBarWLFEOnChange(QObject *)
-{
-}
-
-void TFormVolume::TrackBarEffectDepthOnChange(QObject *)
-{
-}
-
-void TFormVolume::CheckBoxEnable3DOnClick(QObject *)
-{
-}
-
-void TFormVolume::FormVolumeOnCreate(QObject *)
-{
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChannelPanel.h"
+#include "PanelComponents.h"
 #include "TMixerSettings.h"
 
 #include <QList>
@@ -121,7 +123,21 @@ public:
     void CheckBoxEnable3DOnClick(QObject *Sender);
     void FormVolumeOnCreate(QObject *Sender);
 
+    // Card to record, record to card, record to window.
+    void ReadSettingsFromMixer();
+    void WriteSettingsToMixer();
+    void ShowSettings();
+    // Record to profile and back, all 38 bytes.
+    void SaveSettingsToProfile();
+    void LoadSettingsFromProfile();
+
 private:
+    // The record, its flag and the components, as the channel handlers see them.
+    ChannelPanel panel();
+
+    // The components of every record field, found once.
+    const PanelComponents m_components;
+
     void bindEvents();
     void openMenu(const QPoint &position);
 };

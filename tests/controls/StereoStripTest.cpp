@@ -1,0 +1,180 @@
+#include "StereoStripTest.h"
+
+#include "MixerAccess.h"
+#include "PanelFixture.h"
+#include "TTrackBar.h"
+#include "UnitVolume.h"
+
+#include <QAbstractSlider>
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <QTest>
+
+using Writes = std::vector<DriverCall>;
+
+void StereoStripTest::linkedMoveWritesOwnSideThenPartner_data()
+{
+    QTest::addColumn<bool>("moveRight");
+    QTest::newRow("left moves") << false;
+    QTest::newRow("right moves") << true;
+}
+
+void StereoStripTest::linkedMoveWritesOwnSideThenPartner()
+{
+    QFETCH(bool, moveRight);
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    form.TrackBarMasterL->setValue(10);
+    form.TrackBarMasterR->setValue(10);
+    form.CheckBoxMasterB->click();
+    panel.driver.calls.clear();
+
+    (moveRight ? form.TrackBarMasterR : form.TrackBarMasterL)->setValue(11);
+
+    QCOMPARE(form.EditMasterL->text(), "11");
+    QCOMPARE(form.EditMasterR->text(), "11");
+    QCOMPARE(int(form.PP.MasterL), 11);
+    QCOMPARE(int(form.PP.MasterR), 11);
+    const DriverCall left = panel.write(MasterVolumeControl, 11, LeftIndex);
+    const DriverCall right = panel.write(MasterVolumeControl, 11, RightIndex);
+    QCOMPARE(panel.driver.writes(), moveRight ? (Writes{right, left}) : (Writes{left, right}));
+    QCOMPARE(panel.driver.calls.size(), 4u); // a lookup before each write, nothing else
+}
+
+void StereoStripTest::tickingSetsTheMean_data()
+{
+    QTest::addColumn<int>("strip"); // index into the table below
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("mean");
+    QTest::addColumn<bool>("writesLeft");
+    QTest::addColumn<bool>("writesRight");
+    QTest::newRow("CD 10/21") << 1 << 10 << 21 << 15 << true << true;
+    QTest::newRow("front 40/41") << 3 << 40 << 41 << 40 << false << true;
+    QTest::newRow("front 41/40") << 3 << 41 << 40 << 40 << true << false;
+    QTest::newRow("rear equal") << 4 << 33 << 33 << 33 << false << false;
+    QTest::newRow("AUX 0/31") << 2 << 0 << 31 << 15 << true << true;
+    QTest::newRow("Master 31/0") << 0 << 31 << 0 << 15 << true << true;
+}
+
+void StereoStripTest::tickingSetsTheMean()
+{
+    QFETCH(int, strip);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(int, mean);
+    QFETCH(bool, writesLeft);
+    QFETCH(bool, writesRight);
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    struct Strip {
+        TTrackBar *left, *right;
+        QLineEdit *editLeft, *editRight;
+        QCheckBox *link;
+        const char *control;
+        std::uint8_t TMixerSettings::*flag;
+    };
+    const Strip strips[] = {
+        {form.TrackBarMasterL, form.TrackBarMasterR, form.EditMasterL, form.EditMasterR, form.CheckBoxMasterB, MasterVolumeControl, &TMixerSettings::MasterB},
+        {form.TrackBarCDL, form.TrackBarCDR, form.EditCDL, form.EditCDR, form.CheckBoxCDB, CDVolumeControl, &TMixerSettings::CDB},
+        {form.TrackBarAUXL, form.TrackBarAUXR, form.EditAUXL, form.EditAUXR, form.CheckBoxAUXB, AuxVolumeControl, &TMixerSettings::AUXB},
+        {form.TrackBarWFrontL, form.TrackBarWFrontR, form.EditWFrontL, form.EditWFrontR, form.CheckBoxWFrontB, WaveVolumeControl, &TMixerSettings::WFrontB},
+        {form.TrackBarWRearL, form.TrackBarWRearR, form.EditWRearL, form.EditWRearR, form.CheckBoxWRearB, WaveSurroundVolumeControl, &TMixerSettings::WRearB},
+    };
+    const Strip &s = strips[strip];
+    s.left->setValue(left);
+    s.right->setValue(right);
+    panel.driver.calls.clear();
+
+    s.link->click();
+
+    QCOMPARE(int(form.PP.*s.flag), 1);
+    QCOMPARE(s.left->value(), mean);
+    QCOMPARE(s.right->value(), mean);
+    QCOMPARE(s.editLeft->text(), QString::number(mean));
+    QCOMPARE(s.editRight->text(), QString::number(mean));
+    Writes expected;
+    if (writesLeft)
+        expected.push_back(panel.write(s.control, mean, LeftIndex));
+    if (writesRight)
+        expected.push_back(panel.write(s.control, mean, RightIndex));
+    QCOMPARE(panel.driver.writes(), expected);
+}
+
+void StereoStripTest::untickingOnlyClearsTheFlag()
+{
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    form.TrackBarCDL->setValue(4);
+    form.TrackBarCDR->setValue(4);
+    form.CheckBoxCDB->click();
+    form.TrackBarCDR->setValue(9);
+    panel.driver.calls.clear();
+
+    form.CheckBoxCDB->click();
+    QCOMPARE(int(form.PP.CDB), 0);
+    QVERIFY(panel.driver.calls.empty());
+
+    form.TrackBarCDL->setValue(2); // no longer linked: the right side stays
+    QCOMPARE(form.TrackBarCDR->value(), 9);
+    QCOMPARE(panel.driver.writes(), Writes{panel.write(CDVolumeControl, 2, LeftIndex)});
+}
+
+void StereoStripTest::switchClickWritesOnlyAChange()
+{
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+
+    form.CheckBoxAUXR->click(); // unchecked -> checked
+    QCOMPARE(int(form.PP.AUXSwitchR), 1);
+    QCOMPARE(panel.driver.writes(), Writes{panel.write(AuxSwitchControl, SwitchOnValue, RightIndex)});
+
+    panel.driver.calls.clear();
+    form.CheckBoxAUXROnClick(form.CheckBoxAUXR); // an event that changes nothing
+    QVERIFY(panel.driver.calls.empty());
+
+    form.CheckBoxMasterL->click();
+    form.CheckBoxMasterL->click();
+    QCOMPARE(int(form.PP.MasterSwitchL), 0);
+    QCOMPARE(panel.driver.writes(), (Writes{panel.write(MasterSwitchControl, SwitchOnValue, LeftIndex),
+                                            panel.write(MasterSwitchControl, SwitchOffValue, LeftIndex)}));
+}
+
+void StereoStripTest::settingAllHoldsEveryHandlerBack()
+{
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    form.CheckBoxWRearB->click(); // linked, both at 0
+    panel.driver.calls.clear();
+    const TMixerSettings before = form.PP;
+
+    form.SettingAll = true;
+    form.TrackBarWRearL->setValue(70);
+    form.CheckBoxCDL->click();
+    form.CheckBoxWFrontB->click();
+    form.CheckBoxWRearB->click();
+    form.SettingAll = false;
+
+    QCOMPARE(form.EditWRearL->text(), "70");
+    QCOMPARE(form.TrackBarWRearR->value(), 0);
+    QCOMPARE(form.EditWRearR->text(), "0");
+    QVERIFY(panel.driver.calls.empty());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&form.PP), sizeof form.PP),
+             QByteArray(reinterpret_cast<const char *>(&before), sizeof before));
+}
+
+void StereoStripTest::endOfDragWritesTheSameValueOnce()
+{
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    form.TrackBarWFrontL->setValue(60);
+    form.TrackBarWFrontR->setValue(60);
+    form.CheckBoxWFrontB->click();
+    panel.driver.calls.clear();
+
+    Q_EMIT form.TrackBarWFrontL->OnChange(form.TrackBarWFrontL); // released where it stood
+
+    QCOMPARE(panel.driver.writes(), Writes{panel.write(WaveVolumeControl, 60, LeftIndex)});
+    QCOMPARE(form.TrackBarWFrontR->value(), 60);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+class StereoStripTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void linkedMoveWritesOwnSideThenPartner_data();
+    void linkedMoveWritesOwnSideThenPartner();
+    void tickingSetsTheMean_data();
+    void tickingSetsTheMean();
+    void untickingOnlyClearsTheFlag();
+    void switchClickWritesOnlyAChange();
+    void settingAllHoldsEveryHandlerBack();
+    void endOfDragWritesTheSameValueOnce();
+};

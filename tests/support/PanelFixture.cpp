@@ -1,0 +1,31 @@
+#include "PanelFixture.h"
+
+#include "UnitVolume.h"
+
+namespace
+{
+RecordingDriver &installScripted(const std::function<void(RecordingDriver &)> &script)
+{
+    auto driver = std::make_unique<RecordingDriver>();
+    RecordingDriver &recording = *driver;
+    if (script)
+        script(recording);
+    installDriver(std::move(driver));
+    return recording;
+}
+}
+
+PanelFixture::PanelFixture(const std::function<void(RecordingDriver &)> &script, bool keepStartUpCalls)
+    : driver(installScripted(script))
+    , form(std::make_unique<TFormVolume>())
+{
+    if (!keepStartUpCalls)
+        driver.calls.clear();
+}
+
+PanelFixture::~PanelFixture() = default;
+
+DriverCall PanelFixture::write(const std::string &control, std::int32_t value, std::int32_t index) const
+{
+    return {DriverCall::SetValue, 0, {}, driver.ids.at(control), value, index};
+}

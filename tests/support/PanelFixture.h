@@ -1,0 +1,22 @@
+#pragma once
+
+#include "RecordingDriver.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TFormVolume;
+
+// A window built against a recording driver whose card holds the scripted
+// values; calls are cleared after the start-up unless keepStartUpCalls.
+struct PanelFixture {
+    explicit PanelFixture(const std::function<void(RecordingDriver &)> &script = {}, bool keepStartUpCalls = false);
+    ~PanelFixture();
+
+    RecordingDriver &driver;
+    std::unique_ptr<TFormVolume> form;
+
+    // A write as the driver sees it, for comparing against driver.writes().
+    DriverCall write(const std::string &control, std::int32_t value, std::int32_t index) const;
+};

@@ -1,0 +1,192 @@
+// The window's event handlers: thin entry points into the channel, record and
+// profile code, so that every strip and field is served by one routine.
+
+#include "UnitVolume.h"
+
+#include "DriverInformation.h"
+#include "MonoChannels.h"
+#include "ProfileStore.h"
+#include "SettingsTransfer.h"
+#include "StereoStrips.h"
+
+#include <QPlainTextEdit>
+
+ChannelPanel TFormVolume::panel()
+{
+    return {PP, SettingAll, m_components};
+}
+
+void TFormVolume::ReadSettingsFromMixer()
+{
+    ::ReadSettingsFromMixer(PP);
+}
+
+void TFormVolume::WriteSettingsToMixer()
+{
+    ::WriteSettingsToMixer(PP);
+}
+
+void TFormVolume::ShowSettings()
+{
+    ::ShowSettings(PP, SettingAll, m_components);
+}
+
+void TFormVolume::SaveSettingsToProfile()
+{
+    WriteProfileData(ProfileApplication, ProfileKey, &PP, sizeof PP);
+}
+
+void TFormVolume::LoadSettingsFromProfile()
+{
+    // Straight into the record: only an entry of exactly its size is delivered,
+    // anything else leaves it as it was.
+    qint32 length = sizeof PP;
+    QueryProfileData(ProfileApplication, ProfileKey, &PP, length);
+}
+
+void TFormVolume::MenuItemSaveOnClick(QObject *)
+{
+    SaveSettingsToProfile();
+}
+
+void TFormVolume::MenuItemLoadOnClick(QObject *)
+{
+    SettingAll = true;
+    LoadSettingsFromProfile();
+    WriteSettingsToMixer();
+    ShowSettings();
+    SettingAll = false;
+}
+
+void TFormVolume::TrackBarMasterLOnChange(QObject *)
+{
+    StripSliderChange(panel(), Strip::Master, Side::Left);
+}
+
+void TFormVolume::TrackBarMasterROnChange(QObject *)
+{
+    StripSliderChange(panel(), Strip::Master, Side::Right);
+}
+
+void TFormVolume::CheckBoxMasterLOnClick(QObject *)
+{
+    StripSwitchClick(panel(), Strip::Master, Side::Left);
+}
+
+void TFormVolume::CheckBoxMasterROnClick(QObject *)
+{
+    StripSwitchClick(panel(), Strip::Master, Side::Right);
+}
+
+void TFormVolume::CheckBoxMasterBOnClick(QObject *)
+{
+    StripLinkClick(panel(), Strip::Master);
+}
+
+void TFormVolume::TrackBarCDLOnChange(QObject *)
+{
+    StripSliderChange(panel(), Strip::CD, Side::Left);
+}
+
+void TFormVolume::TrackBarCDROnChange(QObject *)
+{
+    StripSliderChange(panel(), Strip::CD, Side::Right);
+}
+
+void TFormVolume::CheckBoxCDLOnClick(QObject *)
+{
+    StripSwitchClick(panel(), Strip::CD, Side::Left);
+}
+
+void TFormVolume::CheckBoxCDROnClick(QObject *)
+{
+    StripSwitchClick(panel(), Strip::CD, Side::Right);
+}
+
+void TFormVolume::CheckBoxCDBOnClick(QObject *)
+{
+    StripLinkClick(panel(), Strip::CD);
+}
+
+void TFormVolume::TrackBarAUXLOnChange(QObject *)
+{
+    StripSliderChange(panel(), Strip::AUX, Side::Left);
+}
+
+void TFormVolume::TrackBarAUXROnChange(QObject *)
+{
+    StripSliderChange(panel(), Strip::AUX, Side::Right);
+}
+
+void TFormVolume::CheckBoxAUXLOnClick(QObject *)
+{
+    StripSwitchClick(panel(), Strip::AUX, Side::Left);
+}
+
+void TFormVolume::CheckBoxAUXROnClick(QObject *)
+{
+    StripSwitchClick(panel(), Strip::AUX, Side::Right);
+}
+
+void TFormVolume::CheckBoxAUXBOnClick(QObject *)
+{
+    StripLinkClick(panel(), Strip::AUX);
+}
+
+void TFormVolume::TrackBarWFrontLOnChange(QObject *)
+{
+    StripSliderChange(panel(), Strip::WFront, Side::Left);
+}
+
+void TFormVolume::TrackBarWFrontROnChange(QObject *)
+{
+    StripSliderChange(panel(), Strip::WFront, Side::Right);
+}
+
+void TFormVolume::CheckBoxWFrontBOnClick(QObject *)
+{
+    StripLinkClick(panel(), Strip::WFront);
+}
+
+void TFormVolume::TrackBarWCenterOnChange(QObject *)
+{
+    MonoSliderChange(panel(), Field::WCenter);
+}
+
+void TFormVolume::TrackBarWRearLOnChange(QObject *)
+{
+    StripSliderChange(panel(), Strip::WRear, Side::Left);
+}
+
+void TFormVolume::TrackBarWRearROnChange(QObject *)
+{
+    StripSliderChange(panel(), Strip::WRear, Side::Right);
+}
+
+void TFormVolume::CheckBoxWRearBOnClick(QObject *)
+{
+    StripLinkClick(panel(), Strip::WRear);
+}
+
+void TFormVolume::TrackBarWLFEOnChange(QObject *)
+{
+    MonoSliderChange(panel(), Field::WLFE);
+}
+
+void TFormVolume::TrackBarEffectDepthOnChange(QObject *)
+{
+    MonoSliderChange(panel(), Field::EffectDepth);
+}
+
+void TFormVolume::CheckBoxEnable3DOnClick(QObject *)
+{
+    Enable3DClick(panel());
+}
+
+void TFormVolume::FormVolumeOnCreate(QObject *)
+{
+    ReadSettingsFromMixer();
+    ShowSettings();
+    for (const QString &line : DriverInformationLines())
+        MemoAbout->appendPlainText(line);
+}
