@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+// The panel's sliders as the user and the code move them.
+class TrackBarTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void setting_data();
+    void setting();
+    void changeRunsAfterStoreAndHighlight();
+    void keys_data();
+    void keys();
+    void click_data();
+    void click();
+    void holdRepeatsUntilThePointer();
+    void drag_data();
+    void drag();
+    void wheelDoesNothing();
+};

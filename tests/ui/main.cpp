@@ -1,0 +1,8 @@
+#include "LayoutTest.h"
+#include "TestMain.h"
+#include "TrackBarTest.h"
+#include "WindowTest.h"
+
+#include <QApplication>
+
+TARVENDOQUIL_TEST_MAIN(LayoutTest, TrackBarTest, WindowTest)
