@@ -1,6 +1,9 @@
+#include "ProfileCommandTest.h"
 #include "ProfileRaceTest.h"
 #include "ProfileStoreTest.h"
 
 #include "TestMain.h"
 
-TARVENDOQUIL_TEST_GUILESS_MAIN(ProfileStoreTest, ProfileRaceTest)
+#include <QApplication>
+
+TARVENDOQUIL_TEST_MAIN(ProfileStoreTest, ProfileRaceTest, ProfileCommandTest)

@@ -1,0 +1,201 @@
+#include "ProfileCommandTest.h"
+
+#include "MixerAccess.h"
+#include "PanelFixture.h"
+#include "ProfileStore.h"
+#include "TTrackBar.h"
+#include "UnitVolume.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace
+{
+QByteArray recordBytes(const TMixerSettings &settings)
+{
+    return {reinterpret_cast<const char *>(&settings), sizeof settings};
+}
+
+QString profileFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Tarvendoquil.ini";
+}
+
+// Everything a user sees of the panel, for comparing before and after.
+QStringList shown(const TFormVolume &form)
+{
+    QStringList state;
+    for (const TTrackBar *slider : form.findChildren<TTrackBar *>())
+        state << slider->objectName() + '=' + QString::number(slider->value());
+    for (const QLineEdit *edit : form.findChildren<QLineEdit *>())
+        state << edit->objectName() + '=' + edit->text();
+    for (const QCheckBox *box : form.findChildren<QCheckBox *>())
+        state << box->objectName() + '=' + (box->isChecked() ? "on" : "off");
+    return state;
+}
+
+// The card's values; a value never written reads as 0, so zeros are left out.
+std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> cardOf(const RecordingDriver &driver)
+{
+    auto values = driver.values;
+    std::erase_if(values, [](const auto &entry) { return entry.second == 0; });
+    return values;
+}
+
+// The 20 card-backed fields of a record, as a Load writes them.
+std::size_t cardWrites(const RecordingDriver &driver)
+{
+    return driver.writes().size();
+}
+}
+
+void ProfileCommandTest::init()
+{
+    QFile::remove(profileFile());
+}
+
+void ProfileCommandTest::saveThenLoadChangesNothing()
+{
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    form.TrackBarCDL->setValue(12);
+    form.CheckBoxAUXR->click();
+    form.CheckBoxWRearB->click();
+    const QByteArray record = recordBytes(form.PP);
+    const QStringList window = shown(form);
+    const auto card = cardOf(panel.driver);
+    panel.driver.calls.clear();
+
+    form.MenuItemSave->trigger();
+    QVERIFY(panel.driver.calls.empty()); // Save touches nothing but the profile
+    QCOMPARE(QSettings(profileFile(), QSettings::IniFormat).value("Values").toByteArray(), record);
+
+    form.MenuItemLoad->trigger();
+    QCOMPARE(recordBytes(form.PP), record);
+    QCOMPARE(shown(form), window);
+    QCOMPARE(cardOf(panel.driver), card);
+    QCOMPARE(cardWrites(panel.driver), 20u);
+    QCOMPARE(form.SettingAll, false);
+}
+
+void ProfileCommandTest::loadRestoresCardWindowAndLinks()
+{
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    form.TrackBarMasterL->setValue(25);
+    form.TrackBarMasterR->setValue(5);
+    form.CheckBoxMasterB->click(); // both at 15
+    form.TrackBarWFrontR->setValue(80);
+    form.CheckBoxCDL->click();
+    form.TrackBarEffectDepth->setValue(3);
+    form.MenuItemSave->trigger();
+    const QByteArray saved = recordBytes(form.PP);
+    const QStringList window = shown(form);
+    const auto card = cardOf(panel.driver);
+
+    form.CheckBoxMasterB->click();
+    form.TrackBarMasterL->setValue(2);
+    form.CheckBoxWFrontB->click();
+    form.TrackBarWFrontR->setValue(10);
+    form.CheckBoxCDL->click();
+    form.CheckBoxEnable3D->click();
+    form.TrackBarEffectDepth->setValue(0);
+    QVERIFY(recordBytes(form.PP) != saved);
+    panel.driver.calls.clear();
+
+    form.MenuItemLoad->trigger();
+
+    QCOMPARE(recordBytes(form.PP), saved);
+    QCOMPARE(shown(form), window);
+    QCOMPARE(form.EditMasterL->text(), "15");
+    QVERIFY(form.CheckBoxMasterB->isChecked() && !form.CheckBoxWFrontB->isChecked());
+    QCOMPARE(cardOf(panel.driver), card);
+    QCOMPARE(cardWrites(panel.driver), 20u); // no handler wrote while the record was shown
+}
+
+void ProfileCommandTest::loadBeforeAnySaveShowsTheRecordAgain()
+{
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    form.TrackBarWLFE->setValue(40);
+    const QByteArray record = recordBytes(form.PP);
+    const QStringList window = shown(form);
+    panel.driver.calls.clear();
+
+    form.MenuItemLoad->trigger();
+
+    QCOMPARE(recordBytes(form.PP), record);
+    QCOMPARE(shown(form), window);
+    const std::vector<DriverCall> writes = panel.driver.writes();
+    QCOMPARE(writes.size(), 20u);
+    QCOMPARE(writes[17], panel.write(WaveLFEVolumeControl, 40, MonoIndex));
+    QVERIFY(!QFile::exists(profileFile()));
+}
+
+void ProfileCommandTest::outOfRangeEntryReachesCardAndStaysInRecord()
+{
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    TMixerSettings entry{};
+    entry.WFrontL = 150;
+    entry.MasterR = -4;
+    entry.CDSwitchL = 2;
+    entry.WRearB = 7;
+    entry.WRearL = 30;
+    entry.WRearR = 60; // linked yet unequal: shown as they are
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, &entry, sizeof entry));
+    panel.driver.calls.clear();
+
+    form.MenuItemLoad->trigger();
+
+    QCOMPARE(panel.driver.writes()[12], panel.write(WaveVolumeControl, 150, LeftIndex));
+    QCOMPARE(panel.driver.writes()[1], panel.write(MasterVolumeControl, -4, RightIndex));
+    QCOMPARE(panel.driver.writes()[6], panel.write(CDSwitchControl, SwitchOnValue, LeftIndex));
+    QCOMPARE(form.TrackBarWFrontL->value(), 100);
+    QCOMPARE(form.EditWFrontL->text(), "100");
+    QCOMPARE(form.TrackBarMasterR->value(), 0);
+    QVERIFY(form.CheckBoxCDL->isChecked() && form.CheckBoxWRearB->isChecked());
+    QCOMPARE(form.TrackBarWRearL->value(), 30);
+    QCOMPARE(form.TrackBarWRearR->value(), 60);
+    QCOMPARE(recordBytes(form.PP), recordBytes(entry));
+
+    form.MenuItemSave->trigger();
+    TMixerSettings stored{};
+    qint32 length = sizeof stored;
+    QVERIFY(QueryProfileData(ProfileApplication, ProfileKey, &stored, length));
+    QCOMPARE(int(stored.WFrontL), 150);
+    QCOMPARE(recordBytes(stored), recordBytes(entry));
+}
+
+void ProfileCommandTest::foreignEntryLeavesTheRecord_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("37 bytes") << QVariant(QByteArray(37, '\x05'));
+    QTest::newRow("39 bytes") << QVariant(QByteArray(39, '\x05'));
+    QTest::newRow("text") << QVariant(QString(38, 'a'));
+}
+
+void ProfileCommandTest::foreignEntryLeavesTheRecord()
+{
+    QFETCH(QVariant, value);
+    {
+        QSettings foreign(profileFile(), QSettings::IniFormat);
+        foreign.setValue("Values", value);
+    }
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    form.TrackBarAUXL->setValue(9);
+    const QByteArray record = recordBytes(form.PP);
+    panel.driver.calls.clear();
+
+    form.MenuItemLoad->trigger();
+
+    QCOMPARE(recordBytes(form.PP), record);
+    QCOMPARE(cardWrites(panel.driver), 20u);
+    QCOMPARE(panel.driver.writes()[8], panel.write(AuxVolumeControl, 9, LeftIndex));
+    QCOMPARE(form.TrackBarAUXL->value(), 9);
+}
