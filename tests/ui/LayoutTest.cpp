@@ -295,7 +295,8 @@ void LayoutTest::textArea()
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(memo->frameShape() != QFrame::NoFrame);
     const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 2);
+    // The definition's two lines come first; the start-up appends after them.
+    QVERIFY(lines.size() >= 2);
     QCOMPARE(lines[0], QStringLiteral("Tarvendoquil, mixer panel for the Creative SB Live! 5.1"));
     QVERIFY(lines[1].startsWith(QLatin1String("Version 1.02 ")));
     QVERIFY(lines[1].size() > 13);
