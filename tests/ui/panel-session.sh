@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The panel used as a person uses it, on the simulated card in a real X server:
+# keys through the tab order, a click on a link box, Save and Load by their keys
+# and through the context menu. After each step the simulated card's state file
+# (and the profile) must hold exactly what the panel was told.
+# Usage: panel-session.sh <program> <output folder>
+set -euo pipefail
+source "$(dirname "$0")/../support/x-session.sh"
+
+program=$1
+x_session_start "$2"
+
+card=$XDG_RUNTIME_DIR/tarvendoquil/simulated-card
+profile=$XDG_CONFIG_HOME/Tarvendoquil.ini
+mkdir -p "$(dirname "$card")"
+
+# The card as the panel finds it, in the simulated card's own format.
+write_card() {
+    printf '%s\n' \
+        "Master Playback Switch	0	1" "Master Playback Switch	1	0" \
+        "Master Playback Volume	0	12" "Master Playback Volume	1	13" \
+        "CD Playback Switch	0	0" "CD Playback Switch	1	1" \
+        "CD Playback Volume	0	5" "CD Playback Volume	1	6" \
+        "Aux Playback Switch	0	1" "Aux Playback Switch	1	1" \
+        "Aux Playback Volume	0	30" "Aux Playback Volume	1	31" \
+        "Wave Playback Volume	0	$1" "Wave Playback Volume	1	$2" \
+        "Wave Center Playback Volume	0	77" \
+        "Wave Surround Playback Volume	0	$3" "Wave Surround Playback Volume	1	$4" \
+        "Wave LFE Playback Volume	0	9" \
+        "3D Control - Switch	0	1" \
+        "3D Control Sigmatel - Depth	0	2"
+}
+
+# The state file must hold exactly the card that write_card describes.
+expect_card() {
+    local step=$1
+    shift
+    write_card "$@" >"$out/expected-card"
+    wait_for 5 cmp -s "$out/expected-card" "$card" \
+        || fail "after $step the card holds: $(diff "$out/expected-card" "$card" || true)"
+}
+
+press() {
+    xdotool key --clearmodifiers --delay 30 "$@"
+}
+
+write_card 40 50 70 70 >"$card"
+panel_start "$program"
+
+# The first tab stop has the focus; four Tabs reach the right front slider.
+press Tab Tab Tab Tab Up Up Up
+expect_card "three Up keys on the right front slider" 40 53 70 70
+
+# Ticking the front link box sets both sides to their mean, (40 + 53) / 2.
+click_at 325 31
+expect_card "ticking the front link" 46 46 70 70
+screenshot linked
+
+# Alt+S saves; the profile holds the record.
+press alt+s
+wait_for 5 grep -q '^Values=@ByteArray(' "$profile" || fail "Alt+S stored no record in $profile"
+cp "$profile" "$out/saved.ini"
+
+# From the front link box five Tabs reach the right rear slider: the last stop
+# (the rear link box), then from the start again.
+press Tab Tab Tab Tab Tab Down Down Down Down
+expect_card "four Down keys on the right rear slider" 46 46 70 66
+
+# Alt+L loads: the card takes the saved record again.
+press alt+l
+expect_card "Alt+L" 46 46 70 70
+
+press Down Down
+expect_card "two more Down keys" 46 46 70 68
+
+# A right click on the text area opens the menu; a click on its first item loads.
+popups_before=$(xdotool search --onlyvisible --pid "$panel" 2>/dev/null | wc -l)
+click_at 140 350 3
+wait_for 5 sh -c "[ \$(xdotool search --onlyvisible --pid $panel 2>/dev/null | wc -l) -gt $popups_before ]" \
+    || fail "a right click on the text area opened no menu"
+menu=$(xdotool search --onlyvisible --pid "$panel" 2>/dev/null | grep -v "^$window\$" | tail -n1)
+eval "$(xdotool getwindowgeometry --shell "$menu")"
+screenshot menu-on-memo
+xdotool mousemove $((X + 20)) $((Y + HEIGHT / 4)) click 1
+expect_card "Load from the menu" 46 46 70 70
+cmp -s "$profile" "$out/saved.ini" || fail "Load changed the profile"
+
+panel_close
+echo "PASS"
