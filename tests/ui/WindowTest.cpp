@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace
 {
@@ -88,6 +89,11 @@ void WindowTest::contextMenu()
     const QPoint inWindow = target->mapTo(&form, point);
     QVERIFY(form.childAt(inWindow) == target || target->isAncestorOf(form.childAt(inWindow)) || target == &form);
 
+    // A component's own menu would run modally; close it so the test fails instead of hanging.
+    QTimer::singleShot(2000, &form, [&form] {
+        if (QWidget *const popup = QApplication::activePopupWidget(); popup && popup != form.MenuVolume)
+            popup->close();
+    });
     QTest::mouseClick(form.windowHandle(), Qt::RightButton, Qt::NoModifier, inWindow);
     QTRY_COMPARE(QApplication::activePopupWidget(), form.MenuVolume);
     // Lower-left corner at the pointer.

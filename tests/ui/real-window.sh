@@ -61,8 +61,12 @@ export DISPLAY=":$(head -n1 "$out/display")"
 
 openbox --sm-disable >"$out/openbox.log" 2>&1 &
 started+=($!)
-wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "the window manager did not start"
 wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "the window manager did not start"
+
+# An unknown driver ends the program with status 2 before any window.
+status=0
+TARVENDOQUIL_DRIVER=no-such-driver timeout 20 "$program" >"$out/unknown-driver.log" 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "an unknown driver gave status $status, not 2"
 
 "$program" >"$out/program.log" 2>&1 &
 panel=$!
