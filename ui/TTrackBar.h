@@ -2,6 +2,7 @@
 
 #include <QAbstractSlider>
 #include <QPoint>
+#include <QRect>
 #include <QTimer>
 
 // The panel's slider. It differs from QSlider where the panel needs it to:
