@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QWindow>
 
 // Resources of a static library are registered only when referenced.
 static void initResources()
@@ -95,8 +96,18 @@ TFormVolume::TFormVolume(QWidget *parent)
         child->setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &TFormVolume::openMenu);
 
-    const QScreen *const screen = this->screen();
-    move(windowPlace(screen->geometry(), screen->availableGeometry(), NominalFrame));
+    placeOnScreen();
+    // The window manager's frame is known only once the window is on the screen;
+    // the window then moves once, to the place that its real frame asks for.
+    winId();
+    const auto followFrame = [this] {
+        if (m_placedByFrame || !isVisible() || windowHandle()->frameMargins().isNull())
+            return;
+        m_placedByFrame = true;
+        placeOnScreen();
+    };
+    connect(windowHandle(), &QWindow::xChanged, this, followFrame);
+    connect(windowHandle(), &QWindow::yChanged, this, followFrame);
 
     bindEvents();
     FormVolumeOnCreate(this);
@@ -153,6 +164,13 @@ void TFormVolume::bindEvents()
         else if (const auto item = qobject_cast<QAction *>(binding.component))
             connect(item, &QAction::triggered, this, run);
     }
+}
+
+void TFormVolume::placeOnScreen()
+{
+    const QScreen *const screen = this->screen();
+    const bool framed = windowHandle() && !windowHandle()->frameMargins().isNull();
+    move(windowPlace(screen->geometry(), screen->availableGeometry(), framed ? frameGeometry().size() : NominalFrame));
 }
 
 void TFormVolume::openMenu(const QPoint &position)

@@ -138,6 +138,9 @@ private:
     // The components of every record field, found once.
     const PanelComponents m_components;
 
+    bool m_placedByFrame = false;
+
     void bindEvents();
+    void placeOnScreen();
     void openMenu(const QPoint &position);
 };

@@ -37,17 +37,18 @@ grep -q _NET_WM_ACTION_MINIMIZE "$out/actions.txt" || fail "the window cannot be
 ! grep -q -e _NET_WM_ACTION_MAXIMIZE -e _NET_WM_ACTION_RESIZE "$out/actions.txt" \
     || fail "the window offers resizing or maximizing: $(cat "$out/actions.txt")"
 
-# The frame's left edge is where the panel asks for it, and the whole frame is on the screen.
-read -r extent_left extent_right extent_top extent_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-client_x=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {print $4}')
-client_y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y:/ {print $4}')
-frame_left=$((client_x - extent_left))
-frame_top=$((client_y - extent_top))
-frame_right=$((client_x + 523 + extent_right))
-frame_bottom=$((client_y + 431 + extent_bottom))
-echo "frame from $frame_left,$frame_top to $frame_right,$frame_bottom"
-[ "$frame_left" -eq 393 ] || fail "the frame's left edge is at $frame_left, not 393"
-[ "$frame_top" -ge 0 ] && [ "$frame_right" -le 1280 ] && [ "$frame_bottom" -le 1024 ] || fail "the frame leaves the screen"
+# The frame's lower-left corner is where the panel asks for it: 393 px right of
+# and 355 px above the screen's lower-left corner.
+frame_place() {
+    local left right top bottom
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    local x y
+    x=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {print $4}')
+    y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y:/ {print $4}')
+    echo "$((x - left)) $((1024 - (y + 431 + bottom)))"
+}
+wait_for 5 bash -c "$(declare -f frame_place); window=$window; [ \"\$(frame_place)\" = '393 355' ]" \
+    || fail "the frame's lower-left corner is at $(frame_place), not 393 355"
 
 screenshot window
 
