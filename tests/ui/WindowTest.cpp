@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -100,6 +102,24 @@ void WindowTest::contextMenu()
     const QPoint pointer = form.mapToGlobal(inWindow);
     QCOMPARE(form.MenuVolume->geometry().x(), pointer.x());
     QCOMPARE(form.MenuVolume->geometry().y() + form.MenuVolume->height(), pointer.y());
+    form.MenuVolume->close();
+}
+
+void WindowTest::contextMenuByKeyboard()
+{
+    const ShownPanel panel;
+    QVERIFY(panel.active);
+    TFormVolume &form = *panel.fixture.form;
+    form.EditCDL->setFocus();
+    QTimer::singleShot(2000, &form, [&form] {
+        if (QWidget *const popup = QApplication::activePopupWidget(); popup && popup != form.MenuVolume)
+            popup->close();
+    });
+    // What the window system sends for the menu key: a request at the focused component.
+    const QPoint centre = form.EditCDL->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, form.EditCDL->mapToGlobal(centre));
+    QApplication::sendEvent(QApplication::focusWidget(), &request);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.MenuVolume);
     form.MenuVolume->close();
 }
 

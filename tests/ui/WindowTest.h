@@ -12,6 +12,7 @@ private Q_SLOTS:
     void tabWalk();
     void contextMenu_data();
     void contextMenu();
+    void contextMenuByKeyboard();
     void shortcut_data();
     void shortcut();
 };
