@@ -14,7 +14,7 @@ namespace
 {
 // Room between the widget's edge and the thumb at either end of the track.
 constexpr int Margin = 2;
-constexpr int GrooveBreadth = 4;
+constexpr int GrooveBreadth = 6;
 }
 
 TTrackBar::TTrackBar(QWidget *parent)
