@@ -52,6 +52,17 @@ int positionOf(std::int32_t id)
     return id >= 1 && id <= std::int32_t(Controls.size()) ? id - 1 : -1;
 }
 
+// The position in Controls that an access addresses, or its negative error code.
+int addressedPosition(std::int32_t card, std::int32_t id, std::int32_t index)
+{
+    if (card != CardId)
+        return -ENODEV;
+    const int position = positionOf(id);
+    if (position < 0)
+        return -ENOENT;
+    return index < 0 ? -EINVAL : position;
+}
+
 // Like ALSA: an index beyond the control's count addresses its last channel.
 int channelOf(const SimulatedControl &control, std::int32_t index)
 {
@@ -91,26 +102,18 @@ std::int32_t SimulatedDriver::findControl(std::int32_t card, const char *name, s
 
 std::int32_t SimulatedDriver::getValue(std::int32_t card, std::int32_t id, std::int32_t index)
 {
-    if (card != CardId)
-        return -ENODEV;
-    const int position = positionOf(id);
+    const int position = addressedPosition(card, id, index);
     if (position < 0)
-        return -ENOENT;
-    if (index < 0)
-        return -EINVAL;
+        return position;
     refresh();
     return m_snapshot.values[position][channelOf(Controls[position], index)];
 }
 
 std::int32_t SimulatedDriver::setValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index)
 {
-    if (card != CardId)
-        return -ENODEV;
-    const int position = positionOf(id);
+    const int position = addressedPosition(card, id, index);
     if (position < 0)
-        return -ENOENT;
-    if (index < 0)
-        return -EINVAL;
+        return position;
     const SimulatedControl &control = Controls[position];
     const std::int32_t clamped = std::clamp(value, control.minimum, control.maximum);
     const int channel = channelOf(control, index);

@@ -33,9 +33,7 @@ DriverCall write(std::int32_t id, std::int32_t value, std::int32_t index)
 
 void TestMixerAccess::init()
 {
-    auto driver = std::make_unique<RecordingDriver>();
-    m_driver = driver.get();
-    installDriver(std::move(driver));
+    m_driver = &installRecordingDriver();
 }
 
 void TestMixerAccess::cleanup()

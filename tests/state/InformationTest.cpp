@@ -28,13 +28,6 @@ TCardInfo cardInfo(std::int32_t type, const char *id, const char *driver, const 
     return info;
 }
 
-RecordingDriver &installRecording()
-{
-    auto driver = std::make_unique<RecordingDriver>();
-    RecordingDriver &recording = *driver;
-    installDriver(std::move(driver));
-    return recording;
-}
 }
 
 void InformationTest::versionText_data()
@@ -55,7 +48,7 @@ void InformationTest::versionText()
 {
     QFETCH(int, version);
     QFETCH(QString, text);
-    RecordingDriver &driver = installRecording();
+    RecordingDriver &driver = installRecordingDriver();
     driver.versionResult = version;
     driver.cardCountResult = 0;
     QCOMPARE(DriverInformationLines(), QStringList{"uniaudio version: " + text});
@@ -79,7 +72,7 @@ void InformationTest::linesPerCard()
 {
     QFETCH(int, count);
     QFETCH(QStringList, lines);
-    RecordingDriver &driver = installRecording();
+    RecordingDriver &driver = installRecordingDriver();
     driver.cardCountResult = count;
     driver.cards[0] = cardInfo(-1, "Live", "", "SB Live", "SB Live 5.1", "SigmaTel STAC9721,23");
     driver.cards[1] = cardInfo(7, "Other", "snd", "Other card", "Other long", "");
@@ -99,7 +92,7 @@ void InformationTest::linesPerCard()
 
 void InformationTest::failingCardShowsEmptyFields()
 {
-    RecordingDriver &driver = installRecording();
+    RecordingDriver &driver = installRecordingDriver();
     driver.cardCountResult = 2;
     driver.cards[0] = cardInfo(3, "Live", "EMU10K1", "SB Live", "SB Live 5.1", "SigmaTel");
     driver.cards.erase(1); // the second call fails and fills nothing
@@ -110,7 +103,7 @@ void InformationTest::failingCardShowsEmptyFields()
 
 void InformationTest::textWithoutNulStaysInItsRoom()
 {
-    RecordingDriver &driver = installRecording();
+    RecordingDriver &driver = installRecordingDriver();
     TCardInfo info{};
     std::memset(&info, 'x', sizeof info); // no NUL anywhere, CardType included
     info.CardType = 0;

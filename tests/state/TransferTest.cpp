@@ -27,18 +27,11 @@ const Transfer TransferOrder[] = {
     {Depth3DControl, MonoIndex}, {Switch3DControl, MonoIndex},
 };
 
-RecordingDriver &installRecording()
-{
-    auto driver = std::make_unique<RecordingDriver>();
-    RecordingDriver &recording = *driver;
-    installDriver(std::move(driver));
-    return recording;
-}
 }
 
 void TransferTest::readVisitsTwentyFieldsInTransferOrder()
 {
-    RecordingDriver &driver = installRecording();
+    RecordingDriver &driver = installRecordingDriver();
     driver.valueOf(MasterVolumeControl, LeftIndex) = 7;
     driver.valueOf(MasterVolumeControl, RightIndex) = 40000; // low 16 bits, signed
     driver.valueOf(MasterSwitchControl, RightIndex) = 1;
@@ -72,7 +65,7 @@ void TransferTest::readVisitsTwentyFieldsInTransferOrder()
 
 void TransferTest::writeSendsTheRecordAsItStands()
 {
-    RecordingDriver &driver = installRecording();
+    RecordingDriver &driver = installRecordingDriver();
     TMixerSettings settings{};
     settings.MasterL = -1;
     settings.MasterSwitchL = 2; // any non-zero byte is on
@@ -101,7 +94,7 @@ void TransferTest::writeSendsTheRecordAsItStands()
 
 void TransferTest::writeAfterReadWritesBackWhatWasRead()
 {
-    RecordingDriver &driver = installRecording();
+    RecordingDriver &driver = installRecordingDriver();
     std::int32_t value = 3;
     for (const Transfer &transfer : TransferOrder) {
         const bool isSwitch = std::strstr(transfer.control, "Switch") != nullptr;

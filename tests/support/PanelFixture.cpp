@@ -2,21 +2,8 @@
 
 #include "UnitVolume.h"
 
-namespace
-{
-RecordingDriver &installScripted(const std::function<void(RecordingDriver &)> &script)
-{
-    auto driver = std::make_unique<RecordingDriver>();
-    RecordingDriver &recording = *driver;
-    if (script)
-        script(recording);
-    installDriver(std::move(driver));
-    return recording;
-}
-}
-
 PanelFixture::PanelFixture(const std::function<void(RecordingDriver &)> &script, bool keepStartUpCalls)
-    : driver(installScripted(script))
+    : driver(installRecordingDriver(script))
     , form(std::make_unique<TFormVolume>())
 {
     if (!keepStartUpCalls)

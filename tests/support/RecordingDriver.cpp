@@ -115,3 +115,13 @@ std::vector<DriverCall> RecordingDriver::writes() const
             result.push_back(call);
     return result;
 }
+
+RecordingDriver &installRecordingDriver(const std::function<void(RecordingDriver &)> &script)
+{
+    auto driver = std::make_unique<RecordingDriver>();
+    RecordingDriver &recording = *driver;
+    if (script)
+        script(recording);
+    installDriver(std::move(driver));
+    return recording;
+}

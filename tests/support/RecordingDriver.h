@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -78,3 +79,7 @@ public:
 private:
     void record(DriverCall call);
 };
+
+// Installs a fresh recording driver as the process-wide one, after script has
+// set up its card, and gives it back for inspection.
+RecordingDriver &installRecordingDriver(const std::function<void(RecordingDriver &)> &script = {});
