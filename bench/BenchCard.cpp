@@ -1,0 +1,31 @@
+#include "BenchCard.h"
+
+#include "MemoryCard.h"
+#include "MixerAccess.h"
+#include "SimulatedDriver.h"
+
+#include <QFileInfo>
+
+namespace
+{
+std::unique_ptr<DriverInterface> makeCard(BenchCard card)
+{
+    if (card == BenchCard::Memory)
+        return std::make_unique<MemoryCard>();
+    auto simulated = std::make_unique<SimulatedDriver>();
+    if (!QFileInfo::exists(SimulatedDriver::defaultStateFilePath())) {
+        // The power-on value once more: it writes the file without changing the card.
+        const std::int32_t id = simulated->findControl(CardNumber, MasterSwitchControl, 0);
+        simulated->setValue(CardNumber, id, SwitchOnValue, LeftIndex);
+    }
+    return simulated;
+}
+}
+
+CountingDriver &installCountedCard(BenchCard card)
+{
+    auto counting = std::make_unique<CountingDriver>(makeCard(card));
+    CountingDriver &installed = *counting;
+    installDriver(std::move(counting));
+    return installed;
+}

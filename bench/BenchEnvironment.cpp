@@ -1,0 +1,27 @@
+#include "BenchEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+QString runtimeTemplate()
+{
+    const QFileInfo shared(QStringLiteral("/dev/shm"));
+    const QString base = shared.isDir() && shared.isWritable() ? shared.filePath() : QDir::tempPath();
+    return base + QStringLiteral("/tarvendoquil-bench-runtime-XXXXXX");
+}
+}
+
+BenchEnvironment::BenchEnvironment()
+    : m_runtime(runtimeTemplate())
+{
+    // A runtime folder must be private to its user, or Qt warns and looks elsewhere.
+    QFile::setPermissions(m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    qputenv("TARVENDOQUIL_DRIVER", "simulated");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Driver.h"
+
+#include <array>
+#include <cstdint>
+
+// A card that lives only in memory: the panel's twelve controls, two values
+// each, no ranges, no file. It measures what the panel itself costs per driver
+// call, with nothing of a backend's own work in the way.
+class MemoryCard : public DriverInterface
+{
+public:
+    std::int32_t findControl(std::int32_t card, const char *name, std::int32_t reserved) override;
+    std::int32_t getValue(std::int32_t card, std::int32_t id, std::int32_t index) override;
+    std::int32_t setValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index) override;
+    std::int32_t version() override;
+    std::int32_t cardCount() override;
+    std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
+
+    static constexpr int ControlCount = 12;
+    static constexpr int ChannelCount = 2;
+
+private:
+    // Where the value of (id, index) lives, or nullptr when there is none.
+    std::int32_t *slot(std::int32_t card, std::int32_t id, std::int32_t index);
+
+    // Switches on, volumes at 1, so the start-up never finds a bad switch value.
+    std::array<std::array<std::int32_t, ChannelCount>, ControlCount> m_values = [] {
+        std::array<std::array<std::int32_t, ChannelCount>, ControlCount> values{};
+        for (auto &control : values)
+            control.fill(1);
+        return values;
+    }();
+};

@@ -1,0 +1,64 @@
+// What building the window costs: the panel's window with its start-up against
+// the window definition alone, which is what any toolkit program with this
+// layout pays anyway.
+
+#include "BenchCard.h"
+#include "TTrackBar.h"
+#include "UnitVolume.h"
+#include "ui_UnitVolume.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+// The destruction of the window is left out of the time; only the building counts.
+// The events that a build posts are delivered before the next one, as the event
+// loop of a running program would: left queued, they pile up and every later
+// widget's destruction has to search through all of them.
+template<typename Build>
+void timeBuilds(benchmark::State &state, const Build &build)
+{
+    for (auto _ : state) {
+        auto built = build();
+        benchmark::DoNotOptimize(built.get());
+        state.PauseTiming();
+        built.reset();
+        QCoreApplication::sendPostedEvents();
+        state.ResumeTiming();
+    }
+}
+
+// uic's setupUi on a plain widget: every component, no driver, no handlers.
+void WindowDefinitionAlone(benchmark::State &state)
+{
+    struct Definition {
+        QWidget form;
+        Ui::FormVolume ui;
+    };
+    timeBuilds(state, [] {
+        auto definition = std::make_unique<Definition>();
+        definition->ui.setupUi(&definition->form);
+        return definition;
+    });
+}
+
+// TFormVolume's constructor: the same definition, then the bindings and the
+// start-up, which reads the card, shows it and fills the text area.
+void FormVolumeBuild(benchmark::State &state, BenchCard card)
+{
+    CountingDriver &driver = installCountedCard(card);
+    driver.resetCounts();
+    timeBuilds(state, [] {
+        return std::make_unique<TFormVolume>();
+    });
+    state.counters["driver_calls"] = benchmark::Counter(double(driver.counts().calls), benchmark::Counter::kAvgIterations);
+}
+}
+
+BENCHMARK(WindowDefinitionAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FormVolumeBuild, simulated, BenchCard::Simulated)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FormVolumeBuild, memory, BenchCard::Memory)->Unit(benchmark::kMicrosecond);

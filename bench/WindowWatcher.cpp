@@ -1,0 +1,246 @@
+// Starts a program and watches its first window appear, for the whole-process
+// figures: the same watcher serves the panel and the minimal window alike.
+//
+//   tarvendoquil_window_watch [--settle MS] [--idle S] CAPTION PROGRAM [ARGUMENT...]
+//
+// Prints one line of key=value pairs:
+//   mapped_us   from just before exec to the first poll that finds a viewable
+//               top-level window of the program's pid named CAPTION
+//   poll_us     the mean time between two polls (the resolution of mapped_us)
+//   idle_ticks  with --idle: utime+stime in clock ticks spent during S seconds
+//   idle_switches  with --idle: context switches of all its threads meanwhile
+//   vmhwm_kb    peak resident size, read after the settle (and idle) time,
+//               just before the program is told to end
+// Exit status 0 when the window was found, 1 otherwise.
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr auto PollPause = 200us;
+constexpr auto GiveUpAfter = 30s;
+
+template<typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template<typename T>
+Reply<T> reply(T *raw)
+{
+    return Reply<T>(raw, &std::free);
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const auto answer = reply(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
+    return answer ? answer->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+struct Atoms {
+    xcb_atom_t clientList;
+    xcb_atom_t wmName;
+    xcb_atom_t wmPid;
+    xcb_atom_t utf8;
+};
+
+xcb_get_property_cookie_t askProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    return xcb_get_property(connection, 0, window, property, type, 0, 1024);
+}
+
+// The window manager's list of the windows it manages.
+std::vector<xcb_window_t> managedWindows(xcb_connection_t *connection, xcb_window_t root, const Atoms &atoms)
+{
+    const auto list = reply(xcb_get_property_reply(connection, askProperty(connection, root, atoms.clientList, XCB_ATOM_WINDOW), nullptr));
+    if (!list || list->format != 32)
+        return {};
+    const auto *const windows = static_cast<const xcb_window_t *>(xcb_get_property_value(list.get()));
+    return {windows, windows + xcb_get_property_value_length(list.get()) / 4};
+}
+
+// One poll: is a window of pid, named caption, viewable now? The questions for
+// all managed windows go out at once, so a poll costs two round trips.
+bool windowIsUp(xcb_connection_t *connection, xcb_window_t root, const Atoms &atoms, pid_t pid, const std::string &caption)
+{
+    struct Questions {
+        xcb_get_property_cookie_t name;
+        xcb_get_property_cookie_t pid;
+        xcb_get_window_attributes_cookie_t attributes;
+    };
+    std::vector<Questions> asked;
+    for (const xcb_window_t window : managedWindows(connection, root, atoms))
+        asked.push_back({askProperty(connection, window, atoms.wmName, atoms.utf8), askProperty(connection, window, atoms.wmPid, XCB_ATOM_CARDINAL),
+                         xcb_get_window_attributes(connection, window)});
+    bool found = false;
+    for (const Questions &questions : asked) {
+        const auto name = reply(xcb_get_property_reply(connection, questions.name, nullptr));
+        const auto owner = reply(xcb_get_property_reply(connection, questions.pid, nullptr));
+        const auto attributes = reply(xcb_get_window_attributes_reply(connection, questions.attributes, nullptr));
+        if (!name || !owner || !attributes || owner->format != 32 || xcb_get_property_value_length(owner.get()) != 4)
+            continue;
+        const std::string text(static_cast<const char *>(xcb_get_property_value(name.get())), xcb_get_property_value_length(name.get()));
+        const auto ownerPid = *static_cast<const std::uint32_t *>(xcb_get_property_value(owner.get()));
+        found = found || (text == caption && ownerPid == std::uint32_t(pid) && attributes->map_state == XCB_MAP_STATE_VIEWABLE);
+    }
+    return found;
+}
+
+std::string readText(const std::filesystem::path &path)
+{
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// utime + stime of the whole process, in clock ticks.
+long cpuTicks(pid_t pid)
+{
+    const std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
+    // The command name may hold spaces; the fields proper start after its ')'.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string field;
+    long utime = 0;
+    long stime = 0;
+    for (int number = 3; fields >> field; ++number) {
+        if (number == 14)
+            utime = std::stol(field);
+        if (number == 15) {
+            stime = std::stol(field);
+            break;
+        }
+    }
+    return utime + stime;
+}
+
+// A number field of a /proc status file, such as "VmHWM:" (in kB).
+long statusField(const std::filesystem::path &status, const std::string &key)
+{
+    std::istringstream lines(readText(status));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
+    }
+    return -1;
+}
+
+// Voluntary and involuntary context switches of every thread: each wake-up counts.
+long contextSwitches(pid_t pid)
+{
+    long sum = 0;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        sum += statusField(task.path() / "status", "voluntary_ctxt_switches:");
+        sum += statusField(task.path() / "status", "nonvoluntary_ctxt_switches:");
+    }
+    return sum;
+}
+
+void finish(pid_t pid)
+{
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: tarvendoquil_window_watch [--settle MS] [--idle S] CAPTION PROGRAM [ARGUMENT...]\n");
+    return 2;
+}
+}
+
+int main(int argc, char **argv)
+{
+    auto settle = 500ms;
+    std::optional<std::chrono::seconds> idle;
+    int next = 1;
+    for (; next + 1 < argc && argv[next][0] == '-'; next += 2) {
+        if (std::strcmp(argv[next], "--settle") == 0)
+            settle = std::chrono::milliseconds(std::atol(argv[next + 1]));
+        else if (std::strcmp(argv[next], "--idle") == 0)
+            idle = std::chrono::seconds(std::atol(argv[next + 1]));
+        else
+            return usage();
+    }
+    if (argc - next < 2)
+        return usage();
+    const std::string caption = argv[next];
+    char **const command = argv + next + 1;
+
+    int screenNumber = 0;
+    xcb_connection_t *const connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "tarvendoquil_window_watch: no X display\n");
+        return 1;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int skip = 0; skip < screenNumber; ++skip)
+        xcb_screen_next(&screens);
+    const xcb_window_t root = screens.data->root;
+    const Atoms atoms{atom(connection, "_NET_CLIENT_LIST"), atom(connection, "_NET_WM_NAME"), atom(connection, "_NET_WM_PID"),
+                      atom(connection, "UTF8_STRING")};
+
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execvp(command[0], command);
+        std::perror(command[0]);
+        std::_Exit(127);
+    }
+
+    long polls = 0;
+    std::optional<Clock::time_point> mapped;
+    while (!mapped && Clock::now() - start < GiveUpAfter) {
+        ++polls;
+        if (windowIsUp(connection, root, atoms, pid, caption))
+            mapped = Clock::now();
+        else if (::waitpid(pid, nullptr, WNOHANG) == pid)
+            break;
+        else
+            std::this_thread::sleep_for(PollPause);
+    }
+    if (!mapped) {
+        std::fprintf(stderr, "tarvendoquil_window_watch: no window \"%s\" from %s\n", caption.c_str(), command[0]);
+        finish(pid);
+        xcb_disconnect(connection);
+        return 1;
+    }
+
+    const auto micros = [](Clock::duration duration) {
+        return long(std::chrono::duration_cast<std::chrono::microseconds>(duration).count());
+    };
+    std::printf("mapped_us=%ld poll_us=%ld", micros(*mapped - start), micros((*mapped - start) / polls));
+
+    std::this_thread::sleep_for(settle);
+    if (idle) {
+        const long ticksBefore = cpuTicks(pid);
+        const long switchesBefore = contextSwitches(pid);
+        std::this_thread::sleep_for(*idle);
+        std::printf(" idle_ticks=%ld idle_switches=%ld", cpuTicks(pid) - ticksBefore, contextSwitches(pid) - switchesBefore);
+    }
+    std::printf(" vmhwm_kb=%ld\n", statusField("/proc/" + std::to_string(pid) + "/status", "VmHWM:"));
+    std::fflush(stdout);
+
+    finish(pid);
+    xcb_disconnect(connection);
+    return 0;
+}
