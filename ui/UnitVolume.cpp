@@ -5,14 +5,17 @@
 #include "ui_UnitVolume.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QScreen>
 #include <QWindow>
 
-// Resources of a static library are registered only when referenced.
-static void initResources()
+// The pictures are built in as XPM arrays: read directly, without looking for
+// image-format plugins.
+namespace Pictures
 {
-    Q_INIT_RESOURCE(UnitVolume);
+#include "ImageListVolume.xpm"
+#include "WindowIcon.xpm"
 }
 
 namespace
@@ -28,7 +31,6 @@ constexpr QSize NominalFrame(531, 463);
 
 std::unique_ptr<Ui::FormVolume> buildComponents(QWidget *form)
 {
-    initResources();
     auto ui = std::make_unique<Ui::FormVolume>();
     ui->setupUi(form);
     return ui;
@@ -59,7 +61,7 @@ TFormVolume::TFormVolume(QWidget *parent)
     , CheckBoxAUXL(m_ui->CheckBoxAUXL)
     , CheckBoxWFrontB(m_ui->CheckBoxWFrontB)
     , CheckBoxWRearB(m_ui->CheckBoxWRearB)
-    , ImageListVolume{QPixmap(QStringLiteral(":/pictures/ImageListVolume.xpm"))}
+    , ImageListVolume{QPixmap(Pictures::ImageListVolume)}
     , MenuItemSave(m_ui->MenuItemSave)
     , MenuItemLoad(m_ui->MenuItemLoad)
     , MenuVolume(m_ui->MenuVolume)
@@ -89,6 +91,7 @@ TFormVolume::TFormVolume(QWidget *parent)
     , MemoAbout(m_ui->MemoAbout)
     , m_components(findPanelComponents(*this))
 {
+    setWindowIcon(QIcon(QPixmap(Pictures::WindowIcon)));
     setFixedSize(size());
 
     // No component has a menu of its own: every request goes up to the window.

@@ -187,6 +187,6 @@ void TFormVolume::FormVolumeOnCreate(QObject *)
 {
     ReadSettingsFromMixer();
     ShowSettings();
-    for (const QString &line : DriverInformationLines())
-        MemoAbout->appendPlainText(line);
+    // In one piece: the text area lays its document out again after every append.
+    MemoAbout->appendPlainText(DriverInformationLines().join(QLatin1Char('\n')));
 }

@@ -331,8 +331,8 @@ void LayoutTest::pictures_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("masked");
-    QTest::newRow("window icon") << QStringLiteral(":/pictures/WindowIcon.xpm") << true;
-    QTest::newRow("image list") << QStringLiteral(":/pictures/ImageListVolume.xpm") << false;
+    QTest::newRow("window icon") << QStringLiteral(TARVENDOQUIL_UI_SOURCE_DIR "/WindowIcon.xpm") << true;
+    QTest::newRow("image list") << QStringLiteral(TARVENDOQUIL_UI_SOURCE_DIR "/ImageListVolume.xpm") << false;
     QTest::newRow("program icon") << QStringLiteral(TARVENDOQUIL_UI_SOURCE_DIR "/tarvendoquil.xpm") << true;
 }
 
@@ -340,7 +340,7 @@ void LayoutTest::pictures()
 {
     QFETCH(QString, path);
     QFETCH(bool, masked);
-    const PanelFixture fixture; // registers the window's pictures
+    const PanelFixture fixture;
     const QImage image(path);
     QCOMPARE(image.size(), QSize(32, 32));
     QCOMPARE(image.hasAlphaChannel(), masked);
