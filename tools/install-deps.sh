@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools
     libasound2-dev
-    libbenchmark-dev
+    libbenchmark-dev libxcb1-dev
     fonts-dejavu-core
     xvfb openbox xdotool x11-utils xclip
 )
