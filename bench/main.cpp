@@ -9,8 +9,6 @@ int main(int argc, char **argv)
     // Before the application object, so Qt sees the isolated folders and the platform.
     const BenchEnvironment environment;
     QApplication app(argc, argv);
-    // The window definition alone needs the pictures too; the panel registers them itself.
-    Q_INIT_RESOURCE(UnitVolume);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
