@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools
     libasound2-dev
     libbenchmark-dev libxcb1-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-dejavu-extra
     xvfb openbox xdotool x11-utils xclip
 )
 
