@@ -7,23 +7,15 @@
 #include <cerrno>
 #include <cstring>
 
-namespace
-{
-// An identifier is the position here plus one.
-constexpr std::array<const char *, MemoryCard::ControlCount> ControlNames{
-    MasterSwitchControl, MasterVolumeControl, CDSwitchControl,         CDVolumeControl,      AuxSwitchControl, AuxVolumeControl,
-    WaveVolumeControl,   WaveCenterVolumeControl, WaveSurroundVolumeControl, WaveLFEVolumeControl, Switch3DControl,  Depth3DControl,
-};
-}
-
 std::int32_t MemoryCard::findControl(std::int32_t card, const char *name, std::int32_t /*reserved*/)
 {
     if (card != CardNumber)
         return -ENODEV;
-    const auto found = std::find_if(ControlNames.begin(), ControlNames.end(), [name](const char *candidate) {
+    // An identifier is the position in the control table plus one.
+    const auto found = std::find_if(MixerControlNames.begin(), MixerControlNames.end(), [name](const char *candidate) {
         return name && std::strcmp(candidate, name) == 0;
     });
-    return found == ControlNames.end() ? -ENOENT : std::int32_t(found - ControlNames.begin()) + 1;
+    return found == MixerControlNames.end() ? -ENOENT : std::int32_t(found - MixerControlNames.begin()) + 1;
 }
 
 std::int32_t MemoryCard::getValue(std::int32_t card, std::int32_t id, std::int32_t index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Driver.h"
+#include "MixerAccess.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@ public:
     std::int32_t cardCount() override;
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
 
-    static constexpr int ControlCount = 12;
+    static constexpr int ControlCount = int(MixerControlNames.size());
     static constexpr int ChannelCount = 2;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 inline constexpr std::int32_t CardNumber = 0;
@@ -22,6 +23,13 @@ inline constexpr const char *WaveSurroundVolumeControl = "Wave Surround Playback
 inline constexpr const char *WaveLFEVolumeControl = "Wave LFE Playback Volume";
 inline constexpr const char *Switch3DControl = "3D Control - Switch";
 inline constexpr const char *Depth3DControl = "3D Control Sigmatel - Depth";
+
+// All twelve, in the order of the card's control table.
+inline constexpr std::array<const char *, 12> MixerControlNames{
+    MasterSwitchControl, MasterVolumeControl,     CDSwitchControl,           CDVolumeControl,
+    AuxSwitchControl,    AuxVolumeControl,        WaveVolumeControl,         WaveCenterVolumeControl,
+    WaveSurroundVolumeControl, WaveLFEVolumeControl, Switch3DControl,        Depth3DControl,
+};
 
 // Longest control name the driver accepts, without its NUL.
 inline constexpr int MaxControlNameLength = 254;

@@ -42,11 +42,8 @@ char *toString(const std::vector<DriverCall> &calls)
 
 RecordingDriver::RecordingDriver()
 {
-    const char *const names[] = {MasterSwitchControl,     MasterVolumeControl,       CDSwitchControl,      CDVolumeControl,
-                                 AuxSwitchControl,        AuxVolumeControl,          WaveVolumeControl,    WaveCenterVolumeControl,
-                                 WaveSurroundVolumeControl, WaveLFEVolumeControl,    Switch3DControl,      Depth3DControl};
     std::int32_t id = 1;
-    for (const char *name : names)
+    for (const char *name : MixerControlNames)
         ids[name] = id++;
 }
 
