@@ -1,21 +1,26 @@
 #include "MemoryCard.h"
 
 #include "CardInfoRoom.h"
-#include "MixerAccess.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+namespace
+{
+// The number of the one card there is.
+constexpr std::int32_t MemoryCardNumber = 0;
+}
+
 std::int32_t MemoryCard::findControl(std::int32_t card, const char *name, std::int32_t /*reserved*/)
 {
-    if (card != CardNumber)
+    if (card != MemoryCardNumber)
         return -ENODEV;
     // An identifier is the position in the control table plus one.
-    const auto found = std::find_if(MixerControlNames.begin(), MixerControlNames.end(), [name](const char *candidate) {
-        return name && std::strcmp(candidate, name) == 0;
+    const auto found = std::find_if(MixerControls.begin(), MixerControls.end(), [name](const MixerControl &control) {
+        return name && std::strcmp(control.name, name) == 0;
     });
-    return found == MixerControlNames.end() ? -ENOENT : std::int32_t(found - MixerControlNames.begin()) + 1;
+    return found == MixerControls.end() ? -ENOENT : std::int32_t(found - MixerControls.begin()) + 1;
 }
 
 std::int32_t MemoryCard::getValue(std::int32_t card, std::int32_t id, std::int32_t index)
@@ -45,7 +50,7 @@ std::int32_t MemoryCard::cardCount()
 
 std::int32_t MemoryCard::cardInfo(std::int32_t card, TCardInfo *info)
 {
-    if (card != CardNumber)
+    if (card != MemoryCardNumber)
         return -ENODEV;
     TCardInfo filled{};
     copyIntoRoom(filled.Id, "Memory");
@@ -59,7 +64,9 @@ std::int32_t MemoryCard::cardInfo(std::int32_t card, TCardInfo *info)
 
 std::int32_t *MemoryCard::slot(std::int32_t card, std::int32_t id, std::int32_t index)
 {
-    if (card != CardNumber || id < 1 || id > ControlCount || index < 0)
+    if (card != MemoryCardNumber || id < 1 || id > std::int32_t(MixerControls.size()) || index < 0)
         return nullptr;
-    return &m_values[id - 1][std::min(index, std::int32_t{ChannelCount - 1})];
+    const std::size_t position = std::size_t(id) - 1;
+    // An index beyond the control's value indices addresses its last one.
+    return &m_values[position][std::min(index, std::int32_t(MixerControls[position].channels - 1))];
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Driver.h"
-#include "MixerAccess.h"
+#include "MixerControls.h"
 
 #include <array>
 #include <cstdint>
 
-// A card that lives only in memory: the panel's twelve controls, two values
-// each, no ranges, no file. It measures what the panel itself costs per driver
-// call, with nothing of a backend's own work in the way.
+// A card that lives only in memory: the panel's twelve controls with their
+// value indices, no ranges, no file. It measures what the panel itself costs
+// per driver call, with nothing of a backend's own work in the way.
 class MemoryCard : public DriverInterface
 {
 public:
@@ -19,16 +19,14 @@ public:
     std::int32_t cardCount() override;
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
 
-    static constexpr int ControlCount = int(MixerControlNames.size());
-    static constexpr int ChannelCount = 2;
-
 private:
     // Where the value of (id, index) lives, or nullptr when there is none.
     std::int32_t *slot(std::int32_t card, std::int32_t id, std::int32_t index);
 
     // Switches on, volumes at 1, so the start-up never finds a bad switch value.
-    std::array<std::array<std::int32_t, ChannelCount>, ControlCount> m_values = [] {
-        std::array<std::array<std::int32_t, ChannelCount>, ControlCount> values{};
+    using Values = std::array<std::array<std::int32_t, MaxControlChannels>, MixerControls.size()>;
+    Values m_values = [] {
+        Values values{};
         for (auto &control : values)
             control.fill(1);
         return values;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "MixerControls.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr std::int32_t CardNumber = 0;
@@ -10,26 +13,27 @@ inline constexpr std::int32_t RightIndex = 1;
 inline constexpr std::int32_t SwitchOffValue = 0;
 inline constexpr std::int32_t SwitchOnValue = 1;
 
-// The mixer controls of the card, named exactly as the driver names them.
-inline constexpr const char *MasterSwitchControl = "Master Playback Switch";
-inline constexpr const char *MasterVolumeControl = "Master Playback Volume";
-inline constexpr const char *CDSwitchControl = "CD Playback Switch";
-inline constexpr const char *CDVolumeControl = "CD Playback Volume";
-inline constexpr const char *AuxSwitchControl = "Aux Playback Switch";
-inline constexpr const char *AuxVolumeControl = "Aux Playback Volume";
-inline constexpr const char *WaveVolumeControl = "Wave Playback Volume";
-inline constexpr const char *WaveCenterVolumeControl = "Wave Center Playback Volume";
-inline constexpr const char *WaveSurroundVolumeControl = "Wave Surround Playback Volume";
-inline constexpr const char *WaveLFEVolumeControl = "Wave LFE Playback Volume";
-inline constexpr const char *Switch3DControl = "3D Control - Switch";
-inline constexpr const char *Depth3DControl = "3D Control Sigmatel - Depth";
+// The mixer controls' names, exactly as the driver names them.
+inline constexpr const char *MasterSwitchControl = mixerControl(ControlRow::MasterSwitch).name;
+inline constexpr const char *MasterVolumeControl = mixerControl(ControlRow::MasterVolume).name;
+inline constexpr const char *CDSwitchControl = mixerControl(ControlRow::CDSwitch).name;
+inline constexpr const char *CDVolumeControl = mixerControl(ControlRow::CDVolume).name;
+inline constexpr const char *AuxSwitchControl = mixerControl(ControlRow::AuxSwitch).name;
+inline constexpr const char *AuxVolumeControl = mixerControl(ControlRow::AuxVolume).name;
+inline constexpr const char *WaveVolumeControl = mixerControl(ControlRow::WaveVolume).name;
+inline constexpr const char *WaveCenterVolumeControl = mixerControl(ControlRow::WaveCenterVolume).name;
+inline constexpr const char *WaveSurroundVolumeControl = mixerControl(ControlRow::WaveSurroundVolume).name;
+inline constexpr const char *WaveLFEVolumeControl = mixerControl(ControlRow::WaveLFEVolume).name;
+inline constexpr const char *Switch3DControl = mixerControl(ControlRow::Switch3D).name;
+inline constexpr const char *Depth3DControl = mixerControl(ControlRow::Depth3D).name;
 
 // All twelve, in the order of the card's control table.
-inline constexpr std::array<const char *, 12> MixerControlNames{
-    MasterSwitchControl, MasterVolumeControl,     CDSwitchControl,           CDVolumeControl,
-    AuxSwitchControl,    AuxVolumeControl,        WaveVolumeControl,         WaveCenterVolumeControl,
-    WaveSurroundVolumeControl, WaveLFEVolumeControl, Switch3DControl,        Depth3DControl,
-};
+inline constexpr std::array<const char *, MixerControls.size()> MixerControlNames = [] {
+    std::array<const char *, MixerControls.size()> names{};
+    for (std::size_t position = 0; position < MixerControls.size(); ++position)
+        names[position] = MixerControls[position].name;
+    return names;
+}();
 
 // Longest control name the driver accepts, without its NUL.
 inline constexpr int MaxControlNameLength = 254;

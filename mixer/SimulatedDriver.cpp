@@ -2,7 +2,6 @@
 
 #include "AlsaVersion.h"
 #include "CardInfoRoom.h"
-#include "MixerAccess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,44 +17,45 @@
 
 namespace
 {
-struct SimulatedControl {
-    const char *name;
-    int channels;
-    std::int32_t minimum;
-    std::int32_t maximum;
-    std::int32_t powerOn;
-};
+// The number of the one card there is.
+constexpr std::int32_t SimulatedCardNumber = 0;
 
-// The card's controls as the panel sees them; an identifier is the position here plus one.
-// Power-on: the wave outputs fully open, the AC'97 inputs at a moderate level, everything
+// The wave outputs fully open, the AC'97 inputs at a moderate level, everything
 // switched on but the 3D effect.
-constexpr std::array<SimulatedControl, SimulatedDriver::ControlCount> Controls{{
-    {MasterSwitchControl, 2, 0, 1, 1},
-    {MasterVolumeControl, 2, 0, 31, 20},
-    {CDSwitchControl, 2, 0, 1, 1},
-    {CDVolumeControl, 2, 0, 31, 20},
-    {AuxSwitchControl, 2, 0, 1, 1},
-    {AuxVolumeControl, 2, 0, 31, 20},
-    {WaveVolumeControl, 2, 0, 100, 100},
-    {WaveCenterVolumeControl, 1, 0, 100, 100},
-    {WaveSurroundVolumeControl, 2, 0, 100, 100},
-    {WaveLFEVolumeControl, 1, 0, 100, 100},
-    {Switch3DControl, 1, 0, 1, 0},
-    {Depth3DControl, 1, 0, 3, 0},
-}};
-
-constexpr std::int32_t CardId = 0;
-
-// Position in Controls, or -1 for an identifier that names no control.
-int positionOf(std::int32_t id)
+constexpr std::int32_t powerOnValue(ControlRow row)
 {
-    return id >= 1 && id <= std::int32_t(Controls.size()) ? id - 1 : -1;
+    switch (row) {
+    case ControlRow::MasterSwitch:
+    case ControlRow::CDSwitch:
+    case ControlRow::AuxSwitch:
+        return 1;
+    case ControlRow::MasterVolume:
+    case ControlRow::CDVolume:
+    case ControlRow::AuxVolume:
+        return 20;
+    case ControlRow::WaveVolume:
+    case ControlRow::WaveCenterVolume:
+    case ControlRow::WaveSurroundVolume:
+    case ControlRow::WaveLFEVolume:
+        return 100;
+    case ControlRow::Switch3D:
+    case ControlRow::Depth3D:
+        return 0;
+    }
+    return 0;
 }
 
-// The position in Controls that an access addresses, or its negative error code.
+// An identifier is the control's position in the card's table plus one; -1 for
+// an identifier that names no control.
+int positionOf(std::int32_t id)
+{
+    return id >= 1 && id <= std::int32_t(MixerControls.size()) ? id - 1 : -1;
+}
+
+// The position in the table that an access addresses, or its negative error code.
 int addressedPosition(std::int32_t card, std::int32_t id, std::int32_t index)
 {
-    if (card != CardId)
+    if (card != SimulatedCardNumber)
         return -ENODEV;
     const int position = positionOf(id);
     if (position < 0)
@@ -64,7 +64,7 @@ int addressedPosition(std::int32_t card, std::int32_t id, std::int32_t index)
 }
 
 // Like ALSA: an index beyond the control's count addresses its last channel.
-int channelOf(const SimulatedControl &control, std::int32_t index)
+int channelOf(const MixerControl &control, std::int32_t index)
 {
     return std::min(index, std::int32_t(control.channels - 1));
 }
@@ -92,12 +92,12 @@ QString SimulatedDriver::defaultStateFilePath()
 
 std::int32_t SimulatedDriver::findControl(std::int32_t card, const char *name, std::int32_t /*reserved*/)
 {
-    if (card != CardId)
+    if (card != SimulatedCardNumber)
         return -ENODEV;
-    const auto found = std::find_if(Controls.begin(), Controls.end(), [name](const SimulatedControl &control) {
+    const auto found = std::find_if(MixerControls.begin(), MixerControls.end(), [name](const MixerControl &control) {
         return name && std::strcmp(control.name, name) == 0;
     });
-    return found == Controls.end() ? -ENOENT : std::int32_t(found - Controls.begin()) + 1;
+    return found == MixerControls.end() ? -ENOENT : std::int32_t(found - MixerControls.begin()) + 1;
 }
 
 std::int32_t SimulatedDriver::getValue(std::int32_t card, std::int32_t id, std::int32_t index)
@@ -106,7 +106,7 @@ std::int32_t SimulatedDriver::getValue(std::int32_t card, std::int32_t id, std::
     if (position < 0)
         return position;
     refresh();
-    return m_snapshot.values[position][channelOf(Controls[position], index)];
+    return m_snapshot.values[position][channelOf(MixerControls[position], index)];
 }
 
 std::int32_t SimulatedDriver::setValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index)
@@ -114,7 +114,7 @@ std::int32_t SimulatedDriver::setValue(std::int32_t card, std::int32_t id, std::
     const int position = addressedPosition(card, id, index);
     if (position < 0)
         return position;
-    const SimulatedControl &control = Controls[position];
+    const MixerControl &control = MixerControls[position];
     const std::int32_t clamped = std::clamp(value, control.minimum, control.maximum);
     const int channel = channelOf(control, index);
 
@@ -146,10 +146,10 @@ std::int32_t SimulatedDriver::cardCount()
 
 std::int32_t SimulatedDriver::cardInfo(std::int32_t card, TCardInfo *info)
 {
-    if (card != CardId)
+    if (card != SimulatedCardNumber)
         return -ENODEV;
     TCardInfo filled{};
-    filled.CardType = CardId;
+    filled.CardType = SimulatedCardNumber;
     copyIntoRoom(filled.Id, "Live");
     copyIntoRoom(filled.Driver, "EMU10K1");
     copyIntoRoom(filled.Name, "SB Live! 5.1 (simulated)");
@@ -175,8 +175,8 @@ std::optional<SimulatedDriver::FileStamp> SimulatedDriver::stampOf(const QString
 SimulatedDriver::Snapshot SimulatedDriver::readSnapshot(const QString &path)
 {
     Snapshot snapshot;
-    for (std::size_t position = 0; position < Controls.size(); ++position)
-        snapshot.values[position].fill(Controls[position].powerOn);
+    for (std::size_t position = 0; position < MixerControls.size(); ++position)
+        snapshot.values[position].fill(powerOnValue(MixerControls[position].row));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -191,7 +191,7 @@ SimulatedDriver::Snapshot SimulatedDriver::readSnapshot(const QString &path)
         const QList<QByteArray> fields = line.split('\t');
         if (fields.size() != 3)
             continue;
-        const auto control = std::find_if(Controls.begin(), Controls.end(), [&fields](const SimulatedControl &candidate) {
+        const auto control = std::find_if(MixerControls.begin(), MixerControls.end(), [&fields](const MixerControl &candidate) {
             return fields[0] == candidate.name;
         });
         bool indexOk = false;
@@ -200,9 +200,9 @@ SimulatedDriver::Snapshot SimulatedDriver::readSnapshot(const QString &path)
         // The file stands for the card's registers: a value is taken as it is, also
         // outside the control's range, as a failing card might report it.
         const std::int32_t value = fields[2].toInt(&valueOk);
-        if (control == Controls.end() || !indexOk || !valueOk || index < 0 || index >= control->channels)
+        if (control == MixerControls.end() || !indexOk || !valueOk || index < 0 || index >= control->channels)
             continue;
-        snapshot.values[control - Controls.begin()][index] = value;
+        snapshot.values[control - MixerControls.begin()][index] = value;
     }
     return snapshot;
 }
@@ -232,9 +232,9 @@ void SimulatedDriver::unlockStateFile()
 bool SimulatedDriver::replaceStateFile(const Values &values) const
 {
     QByteArray text;
-    for (std::size_t position = 0; position < Controls.size(); ++position) {
-        for (int channel = 0; channel < Controls[position].channels; ++channel)
-            text += QByteArray(Controls[position].name) + '\t' + QByteArray::number(channel) + '\t'
+    for (std::size_t position = 0; position < MixerControls.size(); ++position) {
+        for (int channel = 0; channel < MixerControls[position].channels; ++channel)
+            text += QByteArray(MixerControls[position].name) + '\t' + QByteArray::number(channel) + '\t'
                 + QByteArray::number(values[position][channel]) + '\n';
     }
     // Written aside and renamed over the old file: a reader sees the old file or the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Driver.h"
+#include "MixerControls.h"
 
 #include <QFile>
 #include <QString>
@@ -36,11 +37,8 @@ public:
     std::int32_t cardCount() override;
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
 
-    static constexpr int ControlCount = 12;
-    static constexpr int MaxChannels = 2;
-
 private:
-    using Values = std::array<std::array<std::int32_t, MaxChannels>, ControlCount>;
+    using Values = std::array<std::array<std::int32_t, MaxControlChannels>, MixerControls.size()>;
 
     // What identifies one version of the state file: a rename gives a new inode,
     // an edit in place a new time or size.

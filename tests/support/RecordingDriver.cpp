@@ -1,6 +1,6 @@
 #include "RecordingDriver.h"
 
-#include "MixerAccess.h"
+#include "MixerControls.h"
 
 #include <QByteArray>
 
@@ -42,9 +42,10 @@ char *toString(const std::vector<DriverCall> &calls)
 
 RecordingDriver::RecordingDriver()
 {
+    // An identifier is the control's position in the card's table plus one.
     std::int32_t id = 1;
-    for (const char *name : MixerControlNames)
-        ids[name] = id++;
+    for (const MixerControl &control : MixerControls)
+        ids[control.name] = id++;
 }
 
 void RecordingDriver::record(DriverCall call)
