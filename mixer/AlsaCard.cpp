@@ -23,6 +23,7 @@ struct Release {
 using ElementInfo = std::unique_ptr<snd_ctl_elem_info_t, Release<snd_ctl_elem_info_free>>;
 using ElementValue = std::unique_ptr<snd_ctl_elem_value_t, Release<snd_ctl_elem_value_free>>;
 using ElementList = std::unique_ptr<snd_ctl_elem_list_t, Release<snd_ctl_elem_list_free>>;
+using CardInfo = std::unique_ptr<snd_ctl_card_info_t, Release<snd_ctl_card_info_free>>;
 
 template<typename Pointer, typename Object>
 Pointer allocate(int (*allocator)(Object **))
@@ -168,23 +169,26 @@ std::int32_t AlsaCard::write(std::int32_t id, std::int32_t value, std::int32_t i
 
 std::int32_t AlsaCard::describe(std::int32_t number, TCardInfo *info) const
 {
-    // The record is read with zeros behind it, so that a text without its NUL
-    // cannot lead a read past the record.
-    std::vector<unsigned char> storage(snd_ctl_card_info_sizeof() + sizeof(TCardInfo), 0);
-    auto *const cardInfo = reinterpret_cast<snd_ctl_card_info_t *>(storage.data());
-    if (const int error = snd_ctl_card_info(m_handle.get(), cardInfo); error < 0)
+    const auto cardInfo = allocate<CardInfo>(snd_ctl_card_info_malloc);
+    if (!cardInfo)
+        return -ENOMEM;
+    if (const int error = snd_ctl_card_info(m_handle.get(), cardInfo.get()); error < 0)
         return error;
 
+    // A plugin may fill a text's whole field with no NUL. The texts lie inside
+    // the information object, so a text is read no further than the room it goes
+    // into and never past the object's end.
+    const char *const end = reinterpret_cast<const char *>(cardInfo.get()) + snd_ctl_card_info_sizeof();
+    const auto text = [end](const char *from, std::size_t room) {
+        return std::string_view(from, strnlen(from, std::min(room - 1, std::size_t(end - from))));
+    };
     TCardInfo filled{};
     filled.CardType = number;
-    const auto text = [](const char *from, std::size_t room) {
-        return std::string_view(from, strnlen(from, room - 1));
-    };
-    copyIntoRoom(filled.Id, text(snd_ctl_card_info_get_id(cardInfo), sizeof filled.Id));
-    copyIntoRoom(filled.Driver, text(snd_ctl_card_info_get_driver(cardInfo), sizeof filled.Driver));
-    copyIntoRoom(filled.Name, text(snd_ctl_card_info_get_name(cardInfo), sizeof filled.Name));
-    copyIntoRoom(filled.LongName, text(snd_ctl_card_info_get_longname(cardInfo), sizeof filled.LongName));
-    copyIntoRoom(filled.MixerName, text(snd_ctl_card_info_get_mixername(cardInfo), sizeof filled.MixerName));
+    copyIntoRoom(filled.Id, text(snd_ctl_card_info_get_id(cardInfo.get()), sizeof filled.Id));
+    copyIntoRoom(filled.Driver, text(snd_ctl_card_info_get_driver(cardInfo.get()), sizeof filled.Driver));
+    copyIntoRoom(filled.Name, text(snd_ctl_card_info_get_name(cardInfo.get()), sizeof filled.Name));
+    copyIntoRoom(filled.LongName, text(snd_ctl_card_info_get_longname(cardInfo.get()), sizeof filled.LongName));
+    copyIntoRoom(filled.MixerName, text(snd_ctl_card_info_get_mixername(cardInfo.get()), sizeof filled.MixerName));
     *info = filled;
     return 0;
 }
