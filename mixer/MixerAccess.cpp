@@ -2,7 +2,6 @@
 
 #include "Driver.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,9 +59,9 @@ bool MixerGetSwitch(const char *name, std::int32_t index)
     failOnSwitchValue(name, index, value);
 }
 
-void MixerSetSwitch(const char *name, std::int32_t index, bool on)
+void MixerSetSwitch(const char *name, std::int32_t index, std::uint8_t on)
 {
-    writeValue(name, index, on ? SwitchOnValue : SwitchOffValue);
+    writeValue(name, index, on != 0 ? SwitchOnValue : SwitchOffValue);
 }
 
 std::int16_t MixerGetVolume(const char *name, std::int32_t index)

@@ -41,6 +41,7 @@ inline constexpr int MaxControlNameLength = 254;
 // Each call looks the control up by name on card 0, then makes one read or one
 // write: two driver calls per access, no identifier kept.
 bool MixerGetSwitch(const char *name, std::int32_t index);
-void MixerSetSwitch(const char *name, std::int32_t index, bool on);
+// A switch is one byte in the program: any non-zero byte switches it on.
+void MixerSetSwitch(const char *name, std::int32_t index, std::uint8_t on);
 std::int16_t MixerGetVolume(const char *name, std::int32_t index);
 void MixerSetVolume(const char *name, std::int32_t index, std::int32_t value);

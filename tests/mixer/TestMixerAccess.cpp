@@ -106,7 +106,8 @@ void TestMixerAccess::accessMakesOneLookupAndOneCall()
         QCOMPARE(MixerGetVolume(name.constData(), index), std::int16_t(result));
         break;
     case Access::SetSwitch:
-        MixerSetSwitch(name.constData(), index, static_cast<bool>(static_cast<std::uint8_t>(value)));
+        // The byte itself, as the record holds it: the procedure decides what it means.
+        MixerSetSwitch(name.constData(), index, static_cast<std::uint8_t>(value));
         break;
     case Access::SetVolume:
         MixerSetVolume(name.constData(), index, value);
