@@ -2,8 +2,11 @@
 
 #include <QObject>
 
-// The ALSA backend through alsa-lib itself, against the test control plugin
-// (and, where the machine has no cards, against the kernel's missing ones).
+// What only the ALSA backend does, through alsa-lib itself against the test
+// control plugin (and, where the machine has no cards, against the kernel's
+// missing ones): its identifiers in the plugin's element order, texts cut to
+// their rooms, the version's form. What it shares with the simulated card is in
+// TestDriverContract.
 class TestAlsaDriver : public QObject
 {
     Q_OBJECT
@@ -11,14 +14,9 @@ class TestAlsaDriver : public QObject
 private Q_SLOTS:
     void initTestCase();
 
-    void lookupFindsTheMixerElementByName_data();
-    void lookupFindsTheMixerElementByName();
-    void readsAndWritesOneValue_data();
-    void readsAndWritesOneValue();
-    void unknownIdentifiersIndicesAndCardsAreRefused_data();
-    void unknownIdentifiersIndicesAndCardsAreRefused();
-    void cardInformationFitsItsRooms_data();
-    void cardInformationFitsItsRooms();
+    void identifiersFollowTheMixerElementsOfTheList_data();
+    void identifiersFollowTheMixerElementsOfTheList();
+    void longTextsAreCutToTheirRooms();
     void versionIsMajorAndMinor_data();
     void versionIsMajorAndMinor();
     void withoutSoundCardsThereIsNothingToFind();

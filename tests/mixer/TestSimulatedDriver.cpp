@@ -1,36 +1,18 @@
 #include "TestSimulatedDriver.h"
 
-#include "MixerAccess.h"
+#include "CardAtPowerOn.h"
 #include "SimulatedDriver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 
 #include <unistd.h>
 
 namespace
 {
-struct ControlValue {
-    const char *name;
-    std::int32_t index;
-    std::int32_t value;
-};
-
-// Every value the panel reads, as the card comes up.
-constexpr ControlValue PowerOn[] = {
-    {MasterSwitchControl, 0, 1},        {MasterSwitchControl, 1, 1},   {MasterVolumeControl, 0, 20},
-    {MasterVolumeControl, 1, 20},       {CDSwitchControl, 0, 1},       {CDSwitchControl, 1, 1},
-    {CDVolumeControl, 0, 20},           {CDVolumeControl, 1, 20},      {AuxSwitchControl, 0, 1},
-    {AuxSwitchControl, 1, 1},           {AuxVolumeControl, 0, 20},     {AuxVolumeControl, 1, 20},
-    {WaveVolumeControl, 0, 100},        {WaveVolumeControl, 1, 100},   {WaveCenterVolumeControl, 0, 100},
-    {WaveSurroundVolumeControl, 0, 100}, {WaveSurroundVolumeControl, 1, 100}, {WaveLFEVolumeControl, 0, 100},
-    {Switch3DControl, 0, 0},            {Depth3DControl, 0, 0},
-};
-
 std::int32_t readValue(SimulatedDriver &driver, const char *name, std::int32_t index)
 {
     return driver.getValue(0, driver.findControl(0, name, 0), index);
@@ -41,7 +23,6 @@ std::int32_t writeValue(SimulatedDriver &driver, const char *name, std::int32_t 
     return driver.setValue(0, driver.findControl(0, name, 0), value, index);
 }
 
-enum class Operation { Find, Get, Set, Info };
 enum class StateFile { Missing, WithContent, Folder };
 }
 
@@ -88,130 +69,10 @@ void TestSimulatedDriver::powerOnValuesWithoutAUsableFile()
         QCOMPARE(readValue(driver, expected.name, expected.index), expected.value);
 }
 
-void TestSimulatedDriver::writesAreClampedAndSucceed_data()
-{
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<std::int32_t>("writeIndex");
-    QTest::addColumn<std::int32_t>("written");
-    QTest::addColumn<std::int32_t>("readIndex");
-    QTest::addColumn<std::int32_t>("expected");
-
-    const auto row = [](const char *tag, const char *name, std::int32_t writeIndex, std::int32_t written, std::int32_t readIndex,
-                        std::int32_t expected) {
-        QTest::newRow(tag) << QByteArray(name) << writeIndex << written << readIndex << expected;
-    };
-    row("master top", MasterVolumeControl, 0, 31, 0, 31);
-    row("master above", MasterVolumeControl, 1, 32, 1, 31);
-    row("master below", MasterVolumeControl, 0, -1, 0, 0);
-    row("cd far above", CDVolumeControl, 1, 40000, 1, 31);
-    row("aux inside", AuxVolumeControl, 0, 7, 0, 7);
-    row("left leaves right", AuxVolumeControl, 0, 7, 1, 20);
-    row("right leaves left", WaveVolumeControl, 1, 3, 0, 100);
-    row("wave above", WaveVolumeControl, 0, 101, 0, 100);
-    row("surround below", WaveSurroundVolumeControl, 1, -5, 1, 0);
-    row("depth above", Depth3DControl, 0, 4, 0, 3);
-    row("depth inside", Depth3DControl, 0, 2, 0, 2);
-    row("switch 2", MasterSwitchControl, 1, 2, 1, 1);
-    row("switch -1", CDSwitchControl, 0, -1, 0, 0);
-    row("3D switch on", Switch3DControl, 0, 1, 0, 1);
-    row("mono written at 1", WaveCenterVolumeControl, 1, 55, 0, 55);
-    row("mono read at 1", WaveLFEVolumeControl, 0, 66, 1, 66);
-    row("mono 3D switch at 1", Switch3DControl, 1, 1, 0, 1);
-}
-
-void TestSimulatedDriver::writesAreClampedAndSucceed()
-{
-    QFETCH(QByteArray, name);
-    QFETCH(std::int32_t, writeIndex);
-    QFETCH(std::int32_t, written);
-    QFETCH(std::int32_t, readIndex);
-    QFETCH(std::int32_t, expected);
-
-    SimulatedDriver driver(statePath());
-    QCOMPARE(writeValue(driver, name.constData(), writeIndex, written), 0);
-    QCOMPARE(readValue(driver, name.constData(), readIndex), expected);
-}
-
-void TestSimulatedDriver::unknownNamesIdentifiersAndCardsAreRefused_data()
-{
-    QTest::addColumn<Operation>("operation");
-    QTest::addColumn<std::int32_t>("card");
-    QTest::addColumn<std::int32_t>("id");
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<std::int32_t>("expected");
-
-    QTest::newRow("unknown name") << Operation::Find << 0 << 0 << QByteArray("Bass Playback Volume") << -ENOENT;
-    QTest::newRow("name in other case") << Operation::Find << 0 << 0 << QByteArray("master playback volume") << -ENOENT;
-    QTest::newRow("name with blank") << Operation::Find << 0 << 0 << QByteArray("Master Playback Volume ") << -ENOENT;
-    QTest::newRow("read id 0") << Operation::Get << 0 << 0 << QByteArray() << -ENOENT;
-    QTest::newRow("read id 13") << Operation::Get << 0 << 13 << QByteArray() << -ENOENT;
-    QTest::newRow("read id -1") << Operation::Get << 0 << -1 << QByteArray() << -ENOENT;
-    QTest::newRow("write id 13") << Operation::Set << 0 << 13 << QByteArray() << -ENOENT;
-    QTest::newRow("write id -2") << Operation::Set << 0 << -2 << QByteArray() << -ENOENT;
-    QTest::newRow("find on card 1") << Operation::Find << 1 << 0 << QByteArray(MasterVolumeControl) << -ENODEV;
-    QTest::newRow("read on card 1") << Operation::Get << 1 << 2 << QByteArray() << -ENODEV;
-    QTest::newRow("write on card -1") << Operation::Set << -1 << 2 << QByteArray() << -ENODEV;
-    QTest::newRow("information on card 1") << Operation::Info << 1 << 0 << QByteArray() << -ENODEV;
-}
-
-void TestSimulatedDriver::unknownNamesIdentifiersAndCardsAreRefused()
-{
-    QFETCH(Operation, operation);
-    QFETCH(std::int32_t, card);
-    QFETCH(std::int32_t, id);
-    QFETCH(QByteArray, name);
-    QFETCH(std::int32_t, expected);
-
-    SimulatedDriver driver(statePath());
-    TCardInfo info;
-    std::memset(&info, 0xAA, sizeof info);
-    const TCardInfo untouched = info;
-    switch (operation) {
-    case Operation::Find:
-        QCOMPARE(driver.findControl(card, name.constData(), 0), expected);
-        break;
-    case Operation::Get:
-        QCOMPARE(driver.getValue(card, id, 0), expected);
-        break;
-    case Operation::Set:
-        QCOMPARE(driver.setValue(card, id, 1, 0), expected);
-        QVERIFY(!QFile::exists(statePath()));
-        break;
-    case Operation::Info:
-        QCOMPARE(driver.cardInfo(card, &info), expected);
-        QCOMPARE(std::memcmp(&info, &untouched, sizeof info), 0);
-        break;
-    }
-}
-
-void TestSimulatedDriver::cardInformationSaysItIsSimulated()
+void TestSimulatedDriver::isTheOnlyCard()
 {
     SimulatedDriver driver(statePath());
     QCOMPARE(driver.cardCount(), 1);
-
-    // A guard behind the record shows that nothing is written past its 384 bytes.
-    struct {
-        TCardInfo info;
-        unsigned char guard[16];
-    } buffer;
-    std::memset(&buffer, 0xAA, sizeof buffer);
-    QCOMPARE(driver.cardInfo(0, &buffer.info), 0);
-    for (const unsigned char byte : buffer.guard)
-        QCOMPARE(byte, 0xAA);
-
-    const TCardInfo &info = buffer.info;
-    QCOMPARE(info.CardType, 0);
-    QCOMPARE(QByteArray(info.Driver), QByteArray("EMU10K1"));
-    QCOMPARE(QByteArray(info.Id), QByteArray("Live"));
-    QCOMPARE(QByteArray(info.MixerName), QByteArray("SigmaTel STAC9721,23"));
-    QVERIFY(QByteArray(info.Name).contains("simulated"));
-    QVERIFY(QByteArray(info.LongName).toLower().contains("simulated"));
-    // Every text ends inside its room.
-    QVERIFY(std::memchr(info.Id, 0, sizeof info.Id));
-    QVERIFY(std::memchr(info.Driver, 0, sizeof info.Driver));
-    QVERIFY(std::memchr(info.Name, 0, sizeof info.Name));
-    QVERIFY(std::memchr(info.LongName, 0, sizeof info.LongName));
-    QVERIFY(std::memchr(info.MixerName, 0, sizeof info.MixerName));
 }
 
 void TestSimulatedDriver::valuesSurviveIntoASecondInstance()

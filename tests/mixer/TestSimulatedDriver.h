@@ -6,8 +6,9 @@
 
 #include <memory>
 
-// The simulated SB Live! 5.1: its controls, ranges and card information, and
-// its state file shared by every instance.
+// What only the simulated SB Live! 5.1 does: its power-on values and its state
+// file, shared by every instance. What it shares with the ALSA backend is in
+// TestDriverContract.
 class TestSimulatedDriver : public QObject
 {
     Q_OBJECT
@@ -17,11 +18,7 @@ private Q_SLOTS:
 
     void powerOnValuesWithoutAUsableFile_data();
     void powerOnValuesWithoutAUsableFile();
-    void writesAreClampedAndSucceed_data();
-    void writesAreClampedAndSucceed();
-    void unknownNamesIdentifiersAndCardsAreRefused_data();
-    void unknownNamesIdentifiersAndCardsAreRefused();
-    void cardInformationSaysItIsSimulated();
+    void isTheOnlyCard();
     void valuesSurviveIntoASecondInstance();
     void twoInstancesKeepEachOthersWrites();
     void fileEditedInPlaceIsReadAgain();

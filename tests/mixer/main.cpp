@@ -1,7 +1,8 @@
 #include "TestAlsaDriver.h"
 #include "TestDriverBoundary.h"
+#include "TestDriverContract.h"
 #include "TestMixerAccess.h"
 #include "TestSimulatedDriver.h"
 #include "TestMain.h"
 
-TARVENDOQUIL_TEST_GUILESS_MAIN(TestMixerAccess, TestDriverBoundary, TestSimulatedDriver, TestAlsaDriver)
+TARVENDOQUIL_TEST_GUILESS_MAIN(TestMixerAccess, TestDriverBoundary, TestDriverContract, TestSimulatedDriver, TestAlsaDriver)
