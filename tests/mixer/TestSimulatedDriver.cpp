@@ -5,9 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
+#include <thread>
 
 #include <unistd.h>
 
@@ -24,6 +29,31 @@ std::int32_t writeValue(SimulatedDriver &driver, const char *name, std::int32_t 
 }
 
 enum class StateFile { Missing, WithContent, Folder };
+
+// A whole state file: one line for each value of the twelve controls, each in
+// its three fields, the last one ended too.
+bool isWholeStateFile(const QByteArray &content)
+{
+    QList<QByteArray> lines = content.split('\n');
+    if (lines.size() != qsizetype(std::size(PowerOn)) + 1 || !lines.takeLast().isEmpty())
+        return false;
+    QSet<QByteArray> values;
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 3)
+            return false;
+        bool indexOk = false;
+        bool valueOk = false;
+        fields[1].toInt(&indexOk);
+        fields[2].toInt(&valueOk);
+        if (!indexOk || !valueOk)
+            return false;
+        values.insert(fields[0] + '\t' + fields[1]);
+    }
+    return std::all_of(std::begin(PowerOn), std::end(PowerOn), [&values](const ControlValue &value) {
+        return values.contains(QByteArray(value.name) + '\t' + QByteArray::number(value.index));
+    });
+}
 }
 
 void TestSimulatedDriver::init()
@@ -130,6 +160,44 @@ void TestSimulatedDriver::fileEditedInPlaceIsReadAgain()
 
     QVERIFY(QFile::remove(statePath()));
     QCOMPARE(readValue(driver, CDVolumeControl, 0), 20);
+}
+
+void TestSimulatedDriver::readerBesideTheWriterAlwaysFindsAWholeFile()
+{
+    SimulatedDriver writer(statePath());
+    QCOMPARE(writeValue(writer, MasterVolumeControl, 0, 0), 0); // from here on there is a file
+
+    // Reads the file as fast as it can until it is told to stop; keeps the first
+    // content that is not a whole file.
+    std::atomic<int> reads = 0;
+    QByteArray broken;
+    std::jthread reader([this, &reads, &broken](const std::stop_token &stop) {
+        while (!stop.stop_requested()) {
+            QFile file(statePath());
+            const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+            if (broken.isNull() && !isWholeStateFile(content))
+                broken = content.isEmpty() ? QByteArray("(empty)") : content;
+            ++reads;
+        }
+    });
+    QTRY_VERIFY(reads > 0);
+
+    // Every value of every control in turn, as a panel's slider steps would.
+    constexpr int Writes = 2000;
+    int failedWrites = 0;
+    for (int step = 0; step < Writes; ++step) {
+        const ControlValue &target = PowerOn[std::size_t(step) % std::size(PowerOn)];
+        failedWrites += writeValue(writer, target.name, target.index, step % 4) != 0;
+    }
+    reader.request_stop();
+    reader.join();
+
+    QCOMPARE(failedWrites, 0);
+    QVERIFY2(broken.isNull(), broken.constData());
+    // Nothing but the state file and the lock that orders the writers.
+    const QDir folder(QFileInfo(statePath()).absolutePath());
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("simulated-card"), QStringLiteral("simulated-card.lock")}));
 }
 
 void TestSimulatedDriver::malformedLineIsIgnored_data()

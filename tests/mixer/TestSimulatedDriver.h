@@ -22,6 +22,7 @@ private Q_SLOTS:
     void valuesSurviveIntoASecondInstance();
     void twoInstancesKeepEachOthersWrites();
     void fileEditedInPlaceIsReadAgain();
+    void readerBesideTheWriterAlwaysFindsAWholeFile();
     void malformedLineIsIgnored_data();
     void malformedLineIsIgnored();
     void fileValueIsTakenAsItIs();
