@@ -1,8 +1,9 @@
 #include "LayoutTest.h"
 #include "TestMain.h"
 #include "TrackBarTest.h"
+#include "WindowIdentityTest.h"
 #include "WindowTest.h"
 
 #include <QApplication>
 
-TARVENDOQUIL_TEST_MAIN(LayoutTest, TrackBarTest, WindowTest)
+TARVENDOQUIL_TEST_MAIN(LayoutTest, TrackBarTest, WindowTest, WindowIdentityTest)

@@ -1,0 +1,46 @@
+#include "WindowIdentityTest.h"
+
+#include "PanelFixture.h"
+#include "UnitVolume.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QTest>
+
+#include <map>
+
+namespace
+{
+QString accessibleName(QObject *object)
+{
+    const QAccessibleInterface *const accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+}
+
+void WindowIdentityTest::accessibleNames()
+{
+    const PanelFixture fixture;
+    TFormVolume &form = *fixture.form;
+    QCOMPARE(accessibleName(&form), QStringLiteral("Creative SBLive 5.1 Tarvendoquil"));
+
+    // Every component of the definition, and the menu's items as a screen reader meets them.
+    std::map<QString, QString> owners{{accessibleName(&form), form.objectName()}};
+    const auto take = [&owners](const QString &name, const QString &owner) {
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(owner + " has no name"));
+        const auto [place, added] = owners.emplace(name, owner);
+        QVERIFY2(added, qPrintable(owner + " has the name of " + place->second + ": " + name));
+    };
+    int components = 0;
+    for (QWidget *const component : form.findChildren<QWidget *>()) {
+        if (component->objectName().isEmpty() || component->objectName().startsWith(QLatin1String("qt_")))
+            continue; // Qt's own parts of a component
+        ++components;
+        take(accessibleName(component), component->objectName());
+    }
+    QCOMPARE(components, 46); // 13 sliders, 12 edits, 12 boxes, 5 groups, 2 labels, the text area, the menu
+    QAccessibleInterface *const menu = QAccessible::queryAccessibleInterface(form.MenuVolume);
+    QCOMPARE(menu->childCount(), 2);
+    for (int i = 0; i < menu->childCount(); ++i)
+        take(menu->child(i)->text(QAccessible::Name), QStringLiteral("menu item %1").arg(i));
+}
