@@ -1,10 +1,10 @@
 #include "UnitVolume.h"
 
+#include "PointerMenu.h"
 #include "ScreenPlacement.h"
 #include "TTrackBar.h"
 #include "ui_UnitVolume.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
 #include <QScreen>
@@ -97,7 +97,7 @@ TFormVolume::TFormVolume(QWidget *parent)
     // No component has a menu of its own: every request goes up to the window.
     for (QWidget *const child : findChildren<QWidget *>())
         child->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, &TFormVolume::openMenu);
+    new PointerMenu(this, MenuVolume);
 
     placeOnScreen();
     // The window manager's frame is known only once the window is on the screen;
@@ -174,13 +174,4 @@ void TFormVolume::placeOnScreen()
     const QScreen *const screen = this->screen();
     const bool framed = windowHandle() && !windowHandle()->frameMargins().isNull();
     move(windowPlace(screen->geometry(), screen->availableGeometry(), framed ? frameGeometry().size() : NominalFrame));
-}
-
-void TFormVolume::openMenu(const QPoint &position)
-{
-    const QPoint pointer = mapToGlobal(position);
-    const QScreen *screen = QGuiApplication::screenAt(pointer);
-    if (!screen)
-        screen = this->screen();
-    MenuVolume->popup(popupPlace(pointer, MenuVolume->sizeHint(), screen->availableGeometry()));
 }

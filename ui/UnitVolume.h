@@ -142,5 +142,4 @@ private:
 
     void bindEvents();
     void placeOnScreen();
-    void openMenu(const QPoint &position);
 };
