@@ -1,3 +1,5 @@
+#include "CommandLine.h"
+#include "DisplayOpening.h"
 #include "DriverSelection.h"
 #include "UnitVolume.h"
 
@@ -5,16 +7,19 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("tarvendoquil"));
-
+    // The command line and the driver choice are settled before the display is opened.
+    if (const std::optional<int> status = handleCommandLine(argc, argv))
+        return *status;
     std::unique_ptr<DriverInterface> driver = createDriverFromEnvironment();
     if (!driver)
         return 2;
     installDriver(std::move(driver));
 
+    const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarvendoquil"));
+
     TFormVolume FormVolume;
     FormVolume.show();
-    app.exec();
+    QApplication::exec();
     return 0;
 }

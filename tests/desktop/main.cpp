@@ -1,0 +1,6 @@
+#include "CommandLineTest.h"
+#include "TestMain.h"
+
+#include <QCoreApplication>
+
+TARVENDOQUIL_TEST_GUILESS_MAIN(CommandLineTest)

@@ -1,0 +1,91 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace
+{
+constexpr char Usage[] = "Usage: tarvendoquil [-h | --help] [-v | --version] [Qt options]\n";
+
+constexpr char Help[] = R"(
+Tarvendoquil, mixer panel for the Creative SB Live! 5.1: the volumes of Master,
+CD, AUX and the wave outputs, their switches and links, the 3D effect, and Save
+and Load of the whole panel in the user's profile.
+
+Options:
+  -h, --help     show this help and end
+  -v, --version  show the version and end
+  Qt's own options, such as -platform, -display and -style, are passed on to Qt.
+
+Keys:
+  Alt+L          Load: the saved panel onto the card and into the window
+  Alt+S          Save: the whole panel into the profile
+  Menu           the menu with Load and Save, at the pointer, as a right click
+
+Environment:
+  TARVENDOQUIL_DRIVER  "alsa" drives the sound card through ALSA, "simulated" a
+                       built-in simulated SB Live! 5.1; unset, ALSA when it
+                       reports a card, otherwise the simulated card
+  TARVENDOQUIL_CARD    the ALSA card to drive: an index, a card id or a control
+                       device name
+
+Files:
+  $XDG_CONFIG_HOME/Tarvendoquil.ini (default ~/.config/Tarvendoquil.ini)
+                       the profile that Save writes and Load reads
+  $XDG_RUNTIME_DIR/tarvendoquil/simulated-card
+                       the simulated card's values, shared by every open panel
+
+Exit status: 0 when the window is closed; 1 when the card fails or the display
+cannot be opened; 2 for a bad option or driver choice.
+)";
+
+// The options that QGuiApplication, QApplication and the X11 platform take out
+// of the arguments themselves, so the panel must let them pass.
+const char *const QtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry", "qwindowgeometry", "title",
+    "qwindowtitle", "icon", "qwindowicon", "name", "visual", "session", "style", "stylesheet", "qmljsdebugger",
+};
+const char *const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "testability"};
+
+int refuse(const QString &reason)
+{
+    std::fprintf(stderr, "tarvendoquil: %s\n%sTry \"tarvendoquil --help\" for more.\n", qPrintable(reason), Usage);
+    return 2;
+}
+}
+
+std::optional<int> handleCommandLine(int argc, const char *const *argv)
+{
+    QCommandLineParser parser;
+    // Qt's options are single-dash words ("-platform offscreen").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version(QStringList{"v", "version"});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char *const name : QtOptionsWithValue)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char *const name : QtFlags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+
+    if (parser.isSet(help)) {
+        std::fputs(Usage, stdout);
+        std::fputs(Help, stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::puts("tarvendoquil " TARVENDOQUIL_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
