@@ -35,6 +35,15 @@ std::unique_ptr<Ui::FormVolume> buildComponents(QWidget *form)
     ui->setupUi(form);
     return ui;
 }
+
+// The picture, and the same at twice the size, pixel for pixel, for high-density screens.
+QIcon iconWithDoubleSize(const char *const picture[])
+{
+    const QPixmap pixmap(picture);
+    QIcon icon(pixmap);
+    icon.addPixmap(pixmap.scaled(pixmap.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return icon;
+}
 }
 
 TFormVolume::TFormVolume(QWidget *parent)
@@ -91,7 +100,7 @@ TFormVolume::TFormVolume(QWidget *parent)
     , MemoAbout(m_ui->MemoAbout)
     , m_components(findPanelComponents(*this))
 {
-    setWindowIcon(QIcon(QPixmap(Pictures::WindowIcon)));
+    setWindowIcon(iconWithDoubleSize(Pictures::WindowIcon));
     setFixedSize(size());
 
     // No component has a menu of its own: every request goes up to the window.

@@ -1,6 +1,7 @@
 #include "CommandLineTest.h"
+#include "DesktopFilesTest.h"
 #include "TestMain.h"
 
 #include <QCoreApplication>
 
-TARVENDOQUIL_TEST_GUILESS_MAIN(CommandLineTest)
+TARVENDOQUIL_TEST_GUILESS_MAIN(CommandLineTest, DesktopFilesTest)

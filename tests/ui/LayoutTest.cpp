@@ -271,7 +271,7 @@ void LayoutTest::window()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QCOMPARE(form.palette().color(QPalette::Window), Blue);
     QVERIFY(!form.windowIcon().isNull());
-    QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    QCOMPARE(form.windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
     QCOMPARE(form.PP.MasterL, 0);
     QVERIFY(!form.SettingAll);
 

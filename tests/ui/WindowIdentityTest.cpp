@@ -4,6 +4,8 @@
 #include "UnitVolume.h"
 
 #include <QAccessible>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 
@@ -43,4 +45,19 @@ void WindowIdentityTest::accessibleNames()
     QCOMPARE(menu->childCount(), 2);
     for (int i = 0; i < menu->childCount(); ++i)
         take(menu->child(i)->text(QAccessible::Name), QStringLiteral("menu item %1").arg(i));
+}
+
+// 32 px as drawn, and 64 px with every pixel doubled, not smoothed.
+void WindowIdentityTest::windowIcon()
+{
+    const PanelFixture fixture;
+    const QIcon icon = fixture.form->windowIcon();
+    const QImage small = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage large = icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(small.size(), QSize(32, 32));
+    QCOMPARE(large.size(), QSize(64, 64)); // a QIcon never scales a picture up
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (large.pixel(x, y) != small.pixel(x / 2, y / 2))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of the 64-px icon differs").arg(x).arg(y)));
 }

@@ -1,0 +1,37 @@
+#include "DesktopFilesTest.h"
+
+#include <QImage>
+#include <QTest>
+
+namespace
+{
+const QString SourceDir = QStringLiteral(TARVENDOQUIL_UI_SOURCE_DIR);
+const QString BinaryDir = QStringLiteral(TARVENDOQUIL_UI_BINARY_DIR);
+}
+
+void DesktopFilesTest::launcherIcon_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("16") << 16 << "tarvendoquil-16.xpm";
+    QTest::newRow("32") << 32 << "tarvendoquil.xpm";
+    QTest::newRow("64") << 64 << "tarvendoquil.xpm";
+    QTest::newRow("128") << 128 << "tarvendoquil.xpm";
+}
+
+// Each icon is its picture with every pixel repeated, never smoothed.
+void DesktopFilesTest::launcherIcon()
+{
+    QFETCH(int, size);
+    QFETCH(QString, picture);
+    const QImage icon = QImage(QStringLiteral("%1/icons/%2x%2/tarvendoquil.png").arg(BinaryDir).arg(size)).convertToFormat(QImage::Format_ARGB32);
+    const QImage source = QImage(SourceDir + '/' + picture).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!source.isNull());
+    QCOMPARE(icon.size(), QSize(size, size));
+    const int factor = size / source.width();
+    QCOMPARE(source.width() * factor, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (icon.pixel(x, y) != source.pixel(x / factor, y / factor))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs from the picture's").arg(x).arg(y)));
+}
