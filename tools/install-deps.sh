@@ -10,6 +10,7 @@ packages=(
     libbenchmark-dev libxcb1-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb openbox xdotool x11-utils xclip
+    desktop-file-utils appstream groff-base  # the checks of the desktop entry, the AppStream entry, the manual page
 )
 
 missing=()

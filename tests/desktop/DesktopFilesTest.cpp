@@ -1,12 +1,39 @@
 #include "DesktopFilesTest.h"
 
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace
 {
 const QString SourceDir = QStringLiteral(TARVENDOQUIL_UI_SOURCE_DIR);
 const QString BinaryDir = QStringLiteral(TARVENDOQUIL_UI_BINARY_DIR);
+}
+
+void DesktopFilesTest::validates_data()
+{
+    QTest::addColumn<QString>("validator");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("desktop entry") << "desktop-file-validate" << QStringList{SourceDir + "/tarvendoquil.desktop"};
+    QTest::newRow("software-centre entry")
+        << "appstreamcli" << QStringList{"validate", "--no-net", BinaryDir + "/org.example.tarvendoquil.metainfo.xml"};
+    // groff's warnings name what man would show wrongly; -z draws nothing.
+    QTest::newRow("manual page") << "groff" << QStringList{"-man", "-Tutf8", "-ww", "-z", BinaryDir + "/tarvendoquil.1"};
+}
+
+void DesktopFilesTest::validates()
+{
+    QFETCH(QString, validator);
+    QFETCH(QStringList, arguments);
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(validator, arguments);
+    QVERIFY2(check.waitForFinished(60000), qPrintable(validator + ": " + check.errorString()));
+    const QString said = QString::fromLocal8Bit(check.readAll());
+    QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0, qPrintable(said));
+    // Not even a hint: the validators print nothing else but appstreamcli's summary.
+    QVERIFY2(!said.contains(QRegularExpression("^[EW]: |warning|error|hint", QRegularExpression::MultilineOption)), qPrintable(said));
 }
 
 void DesktopFilesTest::launcherIcon_data()
