@@ -11,6 +11,7 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra
     xvfb openbox xdotool x11-utils xclip
     desktop-file-utils appstream groff-base  # the checks of the desktop entry, the AppStream entry, the manual page
+    dpkg-dev file  # the Debian package's library dependencies
 )
 
 missing=()

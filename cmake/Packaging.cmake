@@ -1,0 +1,23 @@
+# The Debian package: `cpack -G DEB` in a Release build gives
+# tarvendoquil_<version>_<architecture>.deb holding what `cmake --install` puts
+# in place, its library dependencies found by dpkg-shlibdeps (package dpkg-dev).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarvendoquil)
+set(CPACK_PACKAGE_VENDOR "The Tarvendoquil developers")
+set(CPACK_PACKAGE_CONTACT "Tarvendoquil developers <tarvendoquil@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mixer panel for the Creative SB Live! 5.1")
+# The long description, in lines as dpkg shows them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "One fixed-size window with the mixer of a Creative SB Live! 5.1: volume"
+    "sliders for Master, CD, AUX and the wave outputs (front, centre, rear, LFE),"
+    "left and right switches, link boxes that move a stereo pair together, the"
+    "codec's 3D effect and its depth, Save and Load of the whole panel in the"
+    "user's profile, and the driver and card information."
+    "Without a sound card it drives a built-in simulated SB Live! 5.1.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's faces: DejaVu Sans and DejaVu Serif, the italic ones among the extra faces.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra")
+include(CPack)
