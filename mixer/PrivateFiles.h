@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+struct stat;
+
+// Files in a folder that only their user may reach, handled so that nothing
+// planted there (a link, a FIFO, a device, a huge file) can redirect a write,
+// block the caller or flood its memory.
+
+// Why a file could not be used, worded to follow its name ("is a symbolic
+// link"); empty when nothing went wrong.
+using FileProblem = QByteArray;
+
+// What identifies one version of a file: a rename gives a new inode, an edit in
+// place a new time or size.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    static FileStamp of(const struct stat &status);
+    bool operator==(const FileStamp &) const = default;
+};
+
+// The stamp of whatever is at path, a link itself rather than what it points to;
+// none when there is nothing.
+std::optional<FileStamp> stampOf(const QString &path);
+
+// Why an existing folder cannot hold private files: a link, no folder, another
+// user's, or open to group or others. Empty when it is fine or not there at all.
+FileProblem privateFolderProblem(const QString &folder);
+
+// Makes folder with mode 0700. Empty when it is there now, made or found:
+// whatever was found still needs privateFolderProblem.
+FileProblem makeFolder(const QString &folder);
+
+struct SmallFile {
+    QByteArray content;
+    std::optional<FileStamp> stamp; // of what was found at the path, read or not
+    FileProblem problem; // empty when read, and when there is no file
+};
+
+// Reads path when it is a regular file of at most maxKiB KiB, without following
+// a link and without waiting on a FIFO or a device.
+SmallFile readSmallRegularFile(const QString &path, int maxKiB);
+
+// Writes content to a file of a fresh name beside path, with mode 0600, and
+// renames it over path, so a reader sees the old file or the new one, never a
+// part. Whatever fails, no file of the fresh name is left behind.
+FileProblem replaceFile(const QString &path, const QByteArray &content);
