@@ -3,17 +3,15 @@
 #include "AlsaVersion.h"
 #include "CardInfoRoom.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -69,25 +67,85 @@ int channelOf(const MixerControl &control, std::int32_t index)
     return std::min(index, std::int32_t(control.channels - 1));
 }
 
-std::int64_t nanoseconds(const timespec &time)
+SimulatedDriver::Values powerOnValues()
 {
-    return std::int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+    SimulatedDriver::Values values;
+    for (std::size_t position = 0; position < MixerControls.size(); ++position)
+        values[position].fill(powerOnValue(MixerControls[position].row));
+    return values;
 }
+
+// The values that a state file's text gives: power-on values where it has no
+// well-formed line.
+SimulatedDriver::Values valuesIn(const QByteArray &text)
+{
+    SimulatedDriver::Values values = powerOnValues();
+    const QList<QByteArray> lines = text.split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() != 3)
+            continue;
+        const auto control = std::find_if(MixerControls.begin(), MixerControls.end(), [&fields](const MixerControl &candidate) {
+            return fields[0] == candidate.name;
+        });
+        bool indexOk = false;
+        bool valueOk = false;
+        const int index = fields[1].toInt(&indexOk);
+        // The file stands for the card's registers: a value is taken as it is, also
+        // outside the control's range, as a failing card might report it.
+        const std::int32_t value = fields[2].toInt(&valueOk);
+        if (control == MixerControls.end() || !indexOk || !valueOk || index < 0 || index >= control->channels)
+            continue;
+        values[std::size_t(control - MixerControls.begin())][std::size_t(index)] = value;
+    }
+    return values;
+}
+
+QByteArray stateFileText(const SimulatedDriver::Values &values)
+{
+    QByteArray text;
+    for (std::size_t position = 0; position < MixerControls.size(); ++position) {
+        for (int channel = 0; channel < MixerControls[position].channels; ++channel)
+            text += QByteArray(MixerControls[position].name) + '\t' + QByteArray::number(channel) + '\t'
+                + QByteArray::number(values[position][std::size_t(channel)]) + '\n';
+    }
+    return text;
+}
+
+// A whole card in a few hundred bytes: anything much larger is no state file.
+constexpr int StateFileLimitKiB = 64;
+
+// Long enough for any writer that is not stuck.
+constexpr std::chrono::milliseconds LockPatience{200};
+
+// What follows each kind of problem, for the one line that reports it.
+constexpr const char *KeptInMemory = "its values stay in memory for this run";
+constexpr const char *NotRead = "it is not read, power-on values are used";
+constexpr const char *NotSaved = "the value is set in this panel but not saved";
 }
 
 SimulatedDriver::SimulatedDriver(const QString &stateFilePath)
     : m_stateFilePath(stateFilePath)
-    , m_lockFile(stateFilePath + QStringLiteral(".lock"))
-    , m_snapshot(readSnapshot(stateFilePath))
+    , m_folderPath(stateFilePath.isEmpty() ? QString() : QFileInfo(stateFilePath).path())
+    , m_lockFile(stateFilePath.isEmpty() ? QString() : stateFilePath + QStringLiteral(".lock"))
+    , m_snapshot{powerOnValues(), std::nullopt}
 {
+    if (m_stateFilePath.isEmpty()) {
+        m_inMemory = true;
+        say(QByteArray("tarvendoquil: simulated card: there is no private runtime folder; ") + KeptInMemory);
+    } else if (const FileProblem problem = privateFolderProblem(m_folderPath); !problem.isEmpty()) {
+        keepInMemory(problem);
+    } else {
+        m_snapshot = readSnapshot();
+    }
 }
 
 QString SimulatedDriver::defaultStateFilePath()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime + QStringLiteral("/tarvendoquil/simulated-card");
-    return QDir::tempPath() + QStringLiteral("/tarvendoquil-%1/simulated-card").arg(::getuid());
+    // Qt refuses a runtime folder that is not the user's own or that others may
+    // enter, and says why on stderr; its fallback is checked the same way.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tarvendoquil/simulated-card");
 }
 
 std::int32_t SimulatedDriver::findControl(std::int32_t card, const char *name, std::int32_t /*reserved*/)
@@ -117,21 +175,11 @@ std::int32_t SimulatedDriver::setValue(std::int32_t card, std::int32_t id, std::
     const MixerControl &control = MixerControls[position];
     const std::int32_t clamped = std::clamp(value, control.minimum, control.maximum);
     const int channel = channelOf(control, index);
-
-    if (!lockStateFile()) {
-        // The value still takes effect for this instance; it just cannot be shared.
-        m_snapshot.values[position][channel] = clamped;
-        return -EIO;
-    }
-    // Start from what the file holds now, so a write of another panel is kept.
-    Snapshot fresh = readSnapshot(m_stateFilePath);
-    fresh.values[position][channel] = clamped;
-    const bool saved = replaceStateFile(fresh.values);
-    if (saved)
-        fresh.stamp = stampOf(m_stateFilePath);
-    m_snapshot = fresh;
-    unlockStateFile();
-    return saved ? 0 : -EIO;
+    if (!m_inMemory && save(position, channel, clamped))
+        return 0;
+    // The value still takes effect for this instance; it just cannot be shared.
+    m_snapshot.values[position][channel] = clamped;
+    return -EIO;
 }
 
 std::int32_t SimulatedDriver::version()
@@ -159,99 +207,75 @@ std::int32_t SimulatedDriver::cardInfo(std::int32_t card, TCardInfo *info)
     return 0;
 }
 
-SimulatedDriver::FileStamp SimulatedDriver::FileStamp::of(const struct stat &status)
+SimulatedDriver::Snapshot SimulatedDriver::readSnapshot()
 {
-    return {status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
-}
-
-std::optional<SimulatedDriver::FileStamp> SimulatedDriver::stampOf(const QString &path)
-{
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    return FileStamp::of(status);
-}
-
-SimulatedDriver::Snapshot SimulatedDriver::readSnapshot(const QString &path)
-{
-    Snapshot snapshot;
-    for (std::size_t position = 0; position < MixerControls.size(); ++position)
-        snapshot.values[position].fill(powerOnValue(MixerControls[position].row));
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return snapshot;
-    // The stamp of the very file that is read, so a replacement in between is noticed next time.
-    struct stat status;
-    if (::fstat(file.handle(), &status) == 0)
-        snapshot.stamp = FileStamp::of(status);
-
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() != 3)
-            continue;
-        const auto control = std::find_if(MixerControls.begin(), MixerControls.end(), [&fields](const MixerControl &candidate) {
-            return fields[0] == candidate.name;
-        });
-        bool indexOk = false;
-        bool valueOk = false;
-        const int index = fields[1].toInt(&indexOk);
-        // The file stands for the card's registers: a value is taken as it is, also
-        // outside the control's range, as a failing card might report it.
-        const std::int32_t value = fields[2].toInt(&valueOk);
-        if (control == MixerControls.end() || !indexOk || !valueOk || index < 0 || index >= control->channels)
-            continue;
-        snapshot.values[control - MixerControls.begin()][index] = value;
-    }
-    return snapshot;
-}
-
-bool SimulatedDriver::lockStateFile()
-{
-    if (!m_lockFile.isOpen()) {
-        const QString folder = QFileInfo(m_stateFilePath).absolutePath();
-        if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        if (!m_lockFile.open(QIODevice::ReadWrite))
-            return false;
-    }
-    // An advisory lock: cheap, and the kernel drops it when a holder dies.
-    int result;
-    do
-        result = ::flock(m_lockFile.handle(), LOCK_EX);
-    while (result != 0 && errno == EINTR);
-    return result == 0;
-}
-
-void SimulatedDriver::unlockStateFile()
-{
-    ::flock(m_lockFile.handle(), LOCK_UN);
-}
-
-bool SimulatedDriver::replaceStateFile(const Values &values) const
-{
-    QByteArray text;
-    for (std::size_t position = 0; position < MixerControls.size(); ++position) {
-        for (int channel = 0; channel < MixerControls[position].channels; ++channel)
-            text += QByteArray(MixerControls[position].name) + '\t' + QByteArray::number(channel) + '\t'
-                + QByteArray::number(values[position][channel]) + '\n';
-    }
-    // Written aside and renamed over the old file: a reader sees the old file or the
-    // new one, never a part. Only the lock holder writes the side file. No fsync: the
-    // card's state is not worth a disk flush per slider step.
-    const QString sidePath = m_stateFilePath + QStringLiteral(".new");
-    QFile side(sidePath);
-    if (!side.open(QIODevice::WriteOnly | QIODevice::Truncate) || side.write(text) != text.size())
-        return false;
-    side.close();
-    if (side.error() != QFileDevice::NoError)
-        return false;
-    return std::rename(QFile::encodeName(sidePath).constData(), QFile::encodeName(m_stateFilePath).constData()) == 0;
+    const SmallFile file = readSmallRegularFile(m_stateFilePath, StateFileLimitKiB);
+    if (!file.problem.isEmpty())
+        report(m_stateFilePath, file.problem, NotRead);
+    return {valuesIn(file.content), file.stamp};
 }
 
 void SimulatedDriver::refresh()
 {
-    if (stampOf(m_stateFilePath) != m_snapshot.stamp)
-        m_snapshot = readSnapshot(m_stateFilePath);
+    if (!m_inMemory && stampOf(m_stateFilePath) != m_snapshot.stamp)
+        m_snapshot = readSnapshot();
+}
+
+bool SimulatedDriver::folderIsReady()
+{
+    if (m_folderReady)
+        return true;
+    if (const FileProblem problem = makeFolder(m_folderPath); !problem.isEmpty()) {
+        report(m_folderPath, problem, NotSaved);
+        return false;
+    }
+    // What was found instead of a new folder must pass as at the start.
+    if (const FileProblem problem = privateFolderProblem(m_folderPath); !problem.isEmpty()) {
+        keepInMemory(problem);
+        return false;
+    }
+    m_folderReady = true;
+    return true;
+}
+
+bool SimulatedDriver::save(int position, int channel, std::int32_t value)
+{
+    if (!folderIsReady())
+        return false;
+    if (const FileProblem problem = m_lockFile.acquire(LockPatience); !problem.isEmpty()) {
+        report(m_lockFile.path(), problem, NotSaved);
+        return false;
+    }
+    // Start from what the file holds now, so a write of another panel is kept.
+    // No fsync: the card's state is not worth a disk flush per slider step.
+    Snapshot fresh = readSnapshot();
+    fresh.values[position][channel] = value;
+    const FileProblem problem = replaceFile(m_stateFilePath, stateFileText(fresh.values));
+    if (problem.isEmpty())
+        fresh.stamp = stampOf(m_stateFilePath);
+    else
+        report(m_stateFilePath, problem, NotSaved);
+    m_snapshot = fresh;
+    m_lockFile.release();
+    return problem.isEmpty();
+}
+
+void SimulatedDriver::keepInMemory(const FileProblem &folderProblem)
+{
+    m_inMemory = true;
+    report(m_folderPath, folderProblem, KeptInMemory);
+}
+
+void SimulatedDriver::report(const QString &path, const FileProblem &problem, const char *consequence)
+{
+    say("tarvendoquil: simulated card: " + QFile::encodeName(path) + ' ' + problem + "; " + consequence);
+}
+
+void SimulatedDriver::say(const QByteArray &line)
+{
+    // Once per run: a slider drag would otherwise repeat it at every step.
+    if (m_said.contains(line))
+        return;
+    m_said.insert(line);
+    std::fprintf(stderr, "%s\n", line.constData());
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "Driver.h"
+#include "LockFile.h"
 #include "MixerControls.h"
+#include "PrivateFiles.h"
 
-#include <QFile>
+#include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <optional>
-
-struct stat;
 
 // A Creative SB Live! 5.1 that exists only in software: the twelve controls the
 // panel works with, with the real card's channel counts and ranges. Its values
@@ -20,14 +21,24 @@ struct stat;
 // Identifiers are 1..12; card 0 is the only card. Writes outside a range are
 // clamped and succeed, as on the card's DSP. A read at an index beyond a
 // single-value control's count reads its one value.
+//
+// The state file's folder must be the user's own, closed to everyone else; when
+// it is not, or there is none, the values stay in memory for the run. Every
+// problem with the files is said once on stderr, in one line; a write that
+// cannot be saved still takes effect in this instance and gives -EIO.
 class SimulatedDriver : public DriverInterface
 {
 public:
-    // One line per control value, name<TAB>index<TAB>value.
+    // Every value of every control, in the card's table order.
+    using Values = std::array<std::array<std::int32_t, MaxControlChannels>, MixerControls.size()>;
+
+    // One line per control value, name<TAB>index<TAB>value. An empty path keeps
+    // the values in memory.
     explicit SimulatedDriver(const QString &stateFilePath = defaultStateFilePath());
 
-    // $XDG_RUNTIME_DIR/tarvendoquil/simulated-card, or a per-user folder under
-    // the temporary directory when there is no runtime directory.
+    // tarvendoquil/simulated-card in the runtime folder as Qt checks it: in
+    // $XDG_RUNTIME_DIR when that is the user's own with no access for others,
+    // else in Qt's own checked one. Empty when there is no such folder.
     static QString defaultStateFilePath();
 
     std::int32_t findControl(std::int32_t card, const char *name, std::int32_t reserved) override;
@@ -38,34 +49,26 @@ public:
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
 
 private:
-    using Values = std::array<std::array<std::int32_t, MaxControlChannels>, MixerControls.size()>;
-
-    // What identifies one version of the state file: a rename gives a new inode,
-    // an edit in place a new time or size.
-    struct FileStamp {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        std::int64_t size = 0;
-        std::int64_t modifiedNs = 0;
-        std::int64_t changedNs = 0;
-        static FileStamp of(const struct stat &status);
-        bool operator==(const FileStamp &) const = default;
-    };
-
     struct Snapshot {
         Values values;
-        std::optional<FileStamp> stamp; // none: no readable file
+        std::optional<FileStamp> stamp; // none: no file
     };
 
-    static std::optional<FileStamp> stampOf(const QString &path);
-    static Snapshot readSnapshot(const QString &path);
-    bool lockStateFile();
-    void unlockStateFile();
-    bool replaceStateFile(const Values &values) const;
+    Snapshot readSnapshot();
     void refresh();
+    bool folderIsReady();
+    bool save(int position, int channel, std::int32_t value);
+    void keepInMemory(const FileProblem &folderProblem);
+    void report(const QString &path, const FileProblem &problem, const char *consequence);
+    void say(const QByteArray &line);
 
     const QString m_stateFilePath;
+    const QString m_folderPath;
     // Kept open: a lock on it orders the writes of every instance on this file.
-    QFile m_lockFile;
+    LockFile m_lockFile;
+    bool m_inMemory = false;
+    bool m_folderReady = false;
     Snapshot m_snapshot;
+    // What was said on stderr already: each line once per run.
+    QSet<QByteArray> m_said;
 };

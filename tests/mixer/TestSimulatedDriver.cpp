@@ -1,19 +1,32 @@
 #include "TestSimulatedDriver.h"
 
 #include "CardAtPowerOn.h"
+#include "ChildProcess.h"
 #include "SimulatedDriver.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <thread>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -54,6 +67,120 @@ bool isWholeStateFile(const QByteArray &content)
         return values.contains(QByteArray(value.name) + '\t' + QByteArray::number(value.index));
     });
 }
+
+// The state file of an earlier run: the card at power-on but the left Master at 5.
+QByteArray earlierRunState()
+{
+    QByteArray text;
+    for (const ControlValue &value : PowerOn) {
+        const bool masterLeft = value.name == MasterVolumeControl && value.index == 0;
+        text += QByteArray(value.name) + '\t' + QByteArray::number(value.index) + '\t'
+            + QByteArray::number(masterLeft ? 5 : value.value) + '\n';
+    }
+    return text;
+}
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+const passwd &nobody()
+{
+    const passwd *const user = ::getpwnam("nobody");
+    if (!user)
+        qFatal("this machine has no user nobody");
+    return *user;
+}
+
+void giveToNobody(const QString &path)
+{
+    if (::lchown(QFile::encodeName(path).constData(), nobody().pw_uid, nobody().pw_gid) != 0)
+        qFatal("cannot give %s to nobody", qPrintable(path));
+}
+
+// Every entry under root, links not followed: kind and mode, owner, and the
+// content of a regular file or the target of a link.
+QMap<QString, QByteArray> treeOf(const QString &root)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        struct stat status;
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        QByteArray entry = QByteArray::number(status.st_mode, 8) + " uid " + QByteArray::number(status.st_uid);
+        if (S_ISLNK(status.st_mode)) {
+            entry += " -> " + QFile::encodeName(QFile::symLinkTarget(path));
+        } else if (S_ISREG(status.st_mode)) {
+            QFile file(path);
+            entry += file.open(QIODevice::ReadOnly) ? " " + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()
+                                                    : QByteArray(" (unreadable)");
+        }
+        tree.insert(QDir(root).relativeFilePath(path), entry);
+    }
+    return tree;
+}
+
+// A child may use this much more memory than the test when it starts: far more
+// than the card needs, far less than a state file of many megabytes would take.
+constexpr rlim_t MemoryHeadroom = 32 * 1024 * 1024;
+
+void limitAddressSpace()
+{
+    unsigned long pages = 0;
+    if (std::FILE *const statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lu", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    const rlimit limit{rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + MemoryHeadroom, RLIM_INFINITY};
+    if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+        ::_exit(97);
+}
+
+void becomeNobody()
+{
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody().pw_gid) != 0 || ::setuid(nobody().pw_uid) != 0)
+        ::_exit(98);
+}
+
+// Far beyond what any planted state may cost, so only a hang reaches it.
+constexpr int HangBoundMs = 15000;
+
+enum class Planted {
+    Nothing,
+    FifoAtStateFile,
+    LinkToDevZeroAtStateFile,
+    HugeStateFile,
+    FolderAtStateFile,
+    LinkAtSideFileName,
+    LinkAtLockFile,
+    LockHeldByAnotherProcess,
+    FolderOpenToAll,
+    FolderIsALink,
+    FolderOfAnotherUser,
+    FileAtFolder,
+    ReadOnlyFolder,
+    WriteStoppedHalfWay,
+    NoRuntimeFolder,
+};
+
+// What becomes of the folder: the state file written (and the folder and the
+// lock file made where they were missing); only the lock file made; nothing at all.
+enum class Outcome { Saved, NotSaved, Untouched };
+
+// What $XDG_RUNTIME_DIR is.
+enum class Runtime { Private, Unset, OpenToOthers, Link, OfAnotherUser, NeitherUsable };
+
+// How a planted state is run: where the card's state file is, and what the process may do.
+struct Planting {
+    QString statePath;
+    bool asNobody = false;
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+    std::unique_ptr<QFile> heldLock;
+};
 }
 
 void TestSimulatedDriver::init()
@@ -62,14 +189,31 @@ void TestSimulatedDriver::init()
     QVERIFY(m_dir->isValid());
 }
 
+void TestSimulatedDriver::cleanup()
+{
+    // A read-only folder is made writable again, so the temporary folder can go.
+    ::chmod(QFile::encodeName(folderPath()).constData(), 0700);
+}
+
+QString TestSimulatedDriver::folderPath() const
+{
+    return m_dir->filePath(QStringLiteral("tarvendoquil"));
+}
+
 QString TestSimulatedDriver::statePath() const
 {
     return m_dir->filePath(QStringLiteral("tarvendoquil/simulated-card"));
 }
 
+void TestSimulatedDriver::makeStateFolder() const
+{
+    QVERIFY(QDir().mkdir(folderPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
+
 void TestSimulatedDriver::writeStateFile(const QByteArray &content) const
 {
-    QDir().mkpath(m_dir->filePath(QStringLiteral("tarvendoquil")));
+    if (!QFileInfo::exists(folderPath()))
+        makeStateFolder();
     QFile file(statePath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(content), content.size());
@@ -91,8 +235,10 @@ void TestSimulatedDriver::powerOnValuesWithoutAUsableFile()
     QFETCH(QByteArray, content);
     if (stateFile == StateFile::WithContent)
         writeStateFile(content);
-    else if (stateFile == StateFile::Folder)
-        QVERIFY(QDir().mkpath(statePath()));
+    else if (stateFile == StateFile::Folder) {
+        makeStateFolder();
+        QVERIFY(QDir().mkdir(statePath()));
+    }
 
     SimulatedDriver driver(statePath());
     for (const ControlValue &expected : PowerOn)
@@ -242,43 +388,297 @@ void TestSimulatedDriver::fileValueIsTakenAsItIs()
     QCOMPARE(readValue(driver, WaveVolumeControl, 0), -7);
 }
 
-void TestSimulatedDriver::writeThatCannotBeSavedStillTakesEffect()
+void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder_data()
 {
-    QFile blocker(m_dir->filePath(QStringLiteral("tarvendoquil")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the state folder should be
-    blocker.close();
+    QTest::addColumn<Planted>("planted");
+    QTest::addColumn<std::int32_t>("masterLeftAtStart");
+    QTest::addColumn<std::int32_t>("writeResult");
+    QTest::addColumn<Outcome>("outcome");
+    // The lines on stderr, {folder}, {state}, {lock} and {nobody} standing for their paths and uid.
+    QTest::addColumn<QByteArrayList>("lines");
 
-    SimulatedDriver driver(statePath());
-    QVERIFY(writeValue(driver, MasterVolumeControl, 0, 9) < 0);
-    QCOMPARE(readValue(driver, MasterVolumeControl, 0), 9);
+    const QByteArray notRead = "; it is not read, power-on values are used";
+    const QByteArray notSaved = "; the value is set in this panel but not saved";
+    const QByteArray inMemory = "; its values stay in memory for this run";
+    const QByteArray card = "tarvendoquil: simulated card: ";
+
+    QTest::newRow("nothing planted") << Planted::Nothing << 20 << 0 << Outcome::Saved << QByteArrayList();
+    QTest::newRow("FIFO at the state file") << Planted::FifoAtStateFile << 20 << 0 << Outcome::Saved
+                                            << QByteArrayList{card + "{state} is a FIFO, not a regular file" + notRead};
+    QTest::newRow("link to /dev/zero at the state file") << Planted::LinkToDevZeroAtStateFile << 20 << 0 << Outcome::Saved
+                                                         << QByteArrayList{card + "{state} is a symbolic link" + notRead};
+    QTest::newRow("50 MB state file") << Planted::HugeStateFile << 20 << 0 << Outcome::Saved
+                                      << QByteArrayList{card + "{state} is larger than 64 KiB" + notRead};
+    QTest::newRow("folder at the state file") << Planted::FolderAtStateFile << 20 << -EIO << Outcome::NotSaved
+                                              << QByteArrayList{card + "{state} is a folder, not a regular file" + notRead,
+                                                                card + "{state} cannot be written: Is a directory" + notSaved};
+    QTest::newRow("link at the side file's name") << Planted::LinkAtSideFileName << 20 << 0 << Outcome::Saved << QByteArrayList();
+    QTest::newRow("link at the lock file") << Planted::LinkAtLockFile << 20 << -EIO << Outcome::NotSaved
+                                           << QByteArrayList{card + "{lock} is a symbolic link" + notSaved};
+    QTest::newRow("lock held by another process")
+        << Planted::LockHeldByAnotherProcess << 5 << -EIO << Outcome::NotSaved
+        << QByteArrayList{card + "{lock} stayed locked by another program for 200 ms" + notSaved};
+    QTest::newRow("folder open to everyone") << Planted::FolderOpenToAll << 20 << -EIO << Outcome::Untouched
+                                             << QByteArrayList{card + "{folder} is open to other users (mode 0777)" + inMemory};
+    QTest::newRow("folder is a link") << Planted::FolderIsALink << 20 << -EIO << Outcome::Untouched
+                                      << QByteArrayList{card + "{folder} is a symbolic link" + inMemory};
+    QTest::newRow("folder of another user") << Planted::FolderOfAnotherUser << 20 << -EIO << Outcome::Untouched
+                                            << QByteArrayList{card + "{folder} belongs to another user (uid {nobody})" + inMemory};
+    QTest::newRow("file at the folder") << Planted::FileAtFolder << 20 << -EIO << Outcome::Untouched
+                                        << QByteArrayList{card + "{folder} is a regular file, not a folder" + inMemory};
+    QTest::newRow("read-only folder") << Planted::ReadOnlyFolder << 5 << -EIO << Outcome::NotSaved
+                                      << QByteArrayList{card + "{state} cannot be written: Permission denied" + notSaved};
+    // As on a full disk: the side file is cut short.
+    QTest::newRow("write stopped half-way") << Planted::WriteStoppedHalfWay << 5 << -EIO << Outcome::NotSaved
+                                            << QByteArrayList{card + "{state} cannot be written: File too large" + notSaved};
+    QTest::newRow("no runtime folder") << Planted::NoRuntimeFolder << 20 << -EIO << Outcome::Untouched
+                                       << QByteArrayList{card + "there is no private runtime folder" + inMemory};
+}
+
+void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder()
+{
+    QFETCH(Planted, planted);
+    QFETCH(std::int32_t, masterLeftAtStart);
+    QFETCH(std::int32_t, writeResult);
+    QFETCH(Outcome, outcome);
+    QFETCH(QByteArrayList, lines);
+
+    const QString lockPath = statePath() + QStringLiteral(".lock");
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    Planting planting;
+    planting.statePath = statePath();
+    switch (planted) {
+    case Planted::Nothing:
+        break;
+    case Planted::FifoAtStateFile:
+        makeStateFolder();
+        QCOMPARE(::mkfifo(QFile::encodeName(statePath()).constData(), 0600), 0);
+        break;
+    case Planted::LinkToDevZeroAtStateFile:
+        makeStateFolder();
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), statePath()));
+        break;
+    case Planted::HugeStateFile: {
+        makeStateFolder();
+        QFile huge(statePath());
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(50'000'000));
+        break;
+    }
+    case Planted::FolderAtStateFile:
+        makeStateFolder();
+        QVERIFY(QDir().mkdir(statePath()));
+        break;
+    case Planted::LinkAtSideFileName: {
+        makeStateFolder();
+        QFile victim(m_dir->filePath(QStringLiteral("victim")));
+        QVERIFY(victim.open(QIODevice::WriteOnly));
+        victim.write("a file of the user's own\n");
+        victim.close();
+        QVERIFY(QFile::link(victim.fileName(), statePath() + QStringLiteral(".new")));
+        break;
+    }
+    case Planted::LinkAtLockFile:
+        // A link to where the lock file would create a file of the user's.
+        makeStateFolder();
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("made-through-the-link")), lockPath));
+        break;
+    case Planted::LockHeldByAnotherProcess:
+        writeStateFile(earlierRunState());
+        planting.heldLock = std::make_unique<QFile>(lockPath);
+        QVERIFY(planting.heldLock->open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(planting.heldLock->handle(), LOCK_EX), 0);
+        break;
+    case Planted::FolderOpenToAll:
+        writeStateFile(earlierRunState());
+        QCOMPARE(::chmod(QFile::encodeName(folderPath()).constData(), 0777), 0);
+        break;
+    case Planted::FolderIsALink:
+        QVERIFY(QDir().mkdir(elsewhere, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::link(elsewhere, folderPath()));
+        writeStateFile(earlierRunState());
+        break;
+    case Planted::FolderOfAnotherUser:
+        if (!isRoot())
+            QSKIP("only root can give a folder to another user");
+        writeStateFile(earlierRunState());
+        giveToNobody(folderPath());
+        giveToNobody(statePath());
+        break;
+    case Planted::FileAtFolder: {
+        QFile blocker(folderPath());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("a file where the folder should be\n");
+        break;
+    }
+    case Planted::ReadOnlyFolder: {
+        // The folder of an earlier run, read-only now. Root may write anywhere, so
+        // as root the card runs as the folder's owner, nobody.
+        writeStateFile(earlierRunState());
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.close();
+        QCOMPARE(::chmod(QFile::encodeName(folderPath()).constData(), 0500), 0);
+        if (isRoot()) {
+            for (const QString &path : {m_dir->path(), folderPath(), statePath(), lockPath})
+                giveToNobody(path);
+            planting.asNobody = true;
+        }
+        break;
+    }
+    case Planted::WriteStoppedHalfWay:
+        writeStateFile(earlierRunState());
+        planting.fileSizeLimit = 100;
+        break;
+    case Planted::NoRuntimeFolder:
+        planting.statePath.clear();
+        break;
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    const QMap<QString, QByteArray> before = treeOf(m_dir->path());
+    const ChildResult child = runInChild(
+        [&planting] {
+            limitAddressSpace();
+            if (planting.fileSizeLimit != RLIM_INFINITY) {
+                std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
+                const rlimit limit{planting.fileSizeLimit, planting.fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (planting.asNobody)
+                becomeNobody();
+            SimulatedDriver driver(planting.statePath);
+            QByteArray atStart;
+            for (const ControlValue &value : PowerOn)
+                atStart += ' ' + QByteArray::number(readValue(driver, value.name, value.index));
+            // Two writes and reads after them, as slider steps: each problem is said once.
+            const std::int32_t first = writeValue(driver, MasterVolumeControl, 0, 7);
+            const std::int32_t second = writeValue(driver, MasterVolumeControl, 0, 8);
+            readValue(driver, MasterVolumeControl, 1);
+            std::printf("start%s\nwrites %d %d\nnow %d\n", atStart.constData(), first, second, readValue(driver, MasterVolumeControl, 0));
+        },
+        HangBoundMs);
+    planting.heldLock.reset();
+
+    QVERIFY2(child.exited, "the card hung or ran out of its memory");
+    QCOMPARE(child.status, 0);
+    QByteArray expectedOut = "start";
+    for (const ControlValue &value : PowerOn) {
+        const bool masterLeft = value.name == MasterVolumeControl && value.index == 0;
+        expectedOut += ' ' + QByteArray::number(masterLeft ? masterLeftAtStart : value.value);
+    }
+    expectedOut += "\nwrites " + QByteArray::number(writeResult) + ' ' + QByteArray::number(writeResult) + "\nnow 8\n";
+    QCOMPARE(child.out, expectedOut);
+
+    QByteArray expectedErr;
+    for (const QByteArray &line : lines)
+        expectedErr += QByteArray(line)
+                           .replace("{folder}", QFile::encodeName(folderPath()))
+                           .replace("{state}", QFile::encodeName(statePath()))
+                           .replace("{lock}", QFile::encodeName(lockPath))
+                           .replace("{nobody}", QByteArray::number(nobody().pw_uid))
+            + '\n';
+    QCOMPARE(child.err, expectedErr);
+
+    // Nothing changed outside the folder, and in it only what the outcome allows.
+    QMap<QString, QByteArray> after = treeOf(m_dir->path());
+    const QString folder = QStringLiteral("tarvendoquil");
+    const QString state = folder + QStringLiteral("/simulated-card");
+    const QString lock = state + QStringLiteral(".lock");
+    const auto madeHere = [&before, &after](const QString &name, const QByteArray &mode) {
+        if (!before.contains(name) && after.contains(name)) {
+            QVERIFY2(after.take(name).startsWith(mode + " uid " + QByteArray::number(::geteuid())), qPrintable(name));
+        }
+    };
+    if (outcome != Outcome::Untouched) {
+        madeHere(folder, "40700");
+        madeHere(lock, "100600");
+    }
+    if (outcome == Outcome::Saved) {
+        QVERIFY2(after.value(state).startsWith("100600 "), after.value(state).constData());
+        QFile file(statePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY2(isWholeStateFile(content) && content.contains("\nMaster Playback Volume\t0\t8\n"), content.constData());
+        after.remove(state);
+        QMap<QString, QByteArray> beforeWithoutState = before;
+        beforeWithoutState.remove(state);
+        QCOMPARE(after, beforeWithoutState);
+    } else {
+        QCOMPARE(after, before);
+    }
 }
 
 void TestSimulatedDriver::stateFileLivesInTheRuntimeFolder_data()
 {
-    QTest::addColumn<bool>("runtimeFolderExists");
-    QTest::addColumn<bool>("inRuntimeFolder");
-    QTest::newRow("runtime folder") << true << true;
-    QTest::newRow("runtime folder missing") << false << false;
+    QTest::addColumn<Runtime>("runtime");
+    QTest::addColumn<QString>("expected"); // {runtime} or {fallback}; empty for none
+    QTest::addColumn<QStringList>("named"); // what the lines on stderr must name
+
+    QTest::newRow("private") << Runtime::Private << QStringLiteral("{runtime}") << QStringList();
+    QTest::newRow("unset") << Runtime::Unset << QStringLiteral("{fallback}") << QStringList{QStringLiteral("XDG_RUNTIME_DIR")};
+    QTest::newRow("mode 0755") << Runtime::OpenToOthers << QStringLiteral("{fallback}") << QStringList{QStringLiteral("{runtime}")};
+    QTest::newRow("a link") << Runtime::Link << QStringLiteral("{fallback}") << QStringList{QStringLiteral("{runtime}")};
+    QTest::newRow("another user's") << Runtime::OfAnotherUser << QStringLiteral("{fallback}") << QStringList{QStringLiteral("{runtime}")};
+    QTest::newRow("unset, fallback open to others") << Runtime::NeitherUsable << QString()
+                                                    << QStringList{QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("{fallback}")};
 }
 
 void TestSimulatedDriver::stateFileLivesInTheRuntimeFolder()
 {
-    QFETCH(bool, runtimeFolderExists);
-    QFETCH(bool, inRuntimeFolder);
-    const QByteArray isolatedRuntime = qgetenv("XDG_RUNTIME_DIR");
-    const QString runtime = m_dir->filePath(QStringLiteral("runtime"));
-    if (runtimeFolderExists)
-        QVERIFY(QDir().mkpath(runtime));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    const QString path = SimulatedDriver::defaultStateFilePath();
-    qputenv("XDG_RUNTIME_DIR", isolatedRuntime);
+    QFETCH(Runtime, runtime);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, named);
 
-    if (inRuntimeFolder) {
-        QCOMPARE(path, runtime + QStringLiteral("/tarvendoquil/simulated-card"));
-    } else {
-        // A folder of this user's own under the temporary directory.
-        QVERIFY2(path.startsWith(QDir::tempPath() + QLatin1Char('/')), qPrintable(path));
-        QVERIFY2(path.contains(QString::number(::getuid())), qPrintable(path));
-        QVERIFY(path.endsWith(QStringLiteral("/simulated-card")));
+    // The fallback goes under the temporary folder, which is the test's own here.
+    const QString runtimePath = m_dir->filePath(QStringLiteral("runtime"));
+    const QString fallback = m_dir->filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name));
+    const QFileDevice::Permissions privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    switch (runtime) {
+    case Runtime::Private:
+    case Runtime::Unset:
+        QVERIFY(QDir().mkdir(runtimePath, privateMode));
+        break;
+    case Runtime::OpenToOthers:
+        QVERIFY(QDir().mkdir(runtimePath, privateMode | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                              | QFileDevice::ExeGroup));
+        break;
+    case Runtime::Link: {
+        const QString target = m_dir->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkdir(target, privateMode));
+        QVERIFY(QFile::link(target, runtimePath));
+        break;
     }
+    case Runtime::OfAnotherUser:
+        if (!isRoot())
+            QSKIP("only root can give a folder to another user");
+        QVERIFY(QDir().mkdir(runtimePath, privateMode));
+        giveToNobody(runtimePath);
+        break;
+    case Runtime::NeitherUsable:
+        QVERIFY(QDir().mkdir(fallback, privateMode | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        break;
+    }
+
+    const bool unset = runtime == Runtime::Unset || runtime == Runtime::NeitherUsable;
+    const ChildResult child = runInChild([&] {
+        qInstallMessageHandler(nullptr); // Qt's own lines go to stderr, as in the panel
+        qputenv("TMPDIR", QFile::encodeName(m_dir->path()));
+        if (unset)
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath));
+        std::printf("%s\n", qPrintable(SimulatedDriver::defaultStateFilePath()));
+    });
+    QVERIFY(child.exited);
+
+    const auto resolved = [&](QString text) {
+        return text.replace(QStringLiteral("{runtime}"), runtimePath).replace(QStringLiteral("{fallback}"), fallback);
+    };
+    const QString folder = resolved(expected);
+    QCOMPARE(QString::fromLocal8Bit(child.out), folder.isEmpty() ? QStringLiteral("\n") : folder + QStringLiteral("/tarvendoquil/simulated-card\n"));
+    QCOMPARE(child.err.isEmpty(), named.isEmpty());
+    for (const QString &name : named)
+        QVERIFY2(child.err.contains(QFile::encodeName(resolved(name))), child.err.constData());
 }

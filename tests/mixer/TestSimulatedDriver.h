@@ -26,12 +26,16 @@ private Q_SLOTS:
     void malformedLineIsIgnored_data();
     void malformedLineIsIgnored();
     void fileValueIsTakenAsItIs();
-    void writeThatCannotBeSavedStillTakesEffect();
+    void plantedStateNeitherHangsNorEscapesTheFolder_data();
+    void plantedStateNeitherHangsNorEscapesTheFolder();
     void stateFileLivesInTheRuntimeFolder_data();
     void stateFileLivesInTheRuntimeFolder();
+    void cleanup();
 
 private:
+    QString folderPath() const;
     QString statePath() const;
+    void makeStateFolder() const;
     void writeStateFile(const QByteArray &content) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -12,7 +12,7 @@ x_session_start "$2"
 
 card=$XDG_RUNTIME_DIR/tarvendoquil/simulated-card
 profile=$XDG_CONFIG_HOME/Tarvendoquil.ini
-mkdir -p "$(dirname "$card")"
+mkdir -m 700 "$(dirname "$card")" # private to the user, or the card keeps its values in memory
 
 # The card as the panel finds it, in the simulated card's own format.
 write_card() {
