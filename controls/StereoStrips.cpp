@@ -30,8 +30,8 @@ void StripSwitchClick(const ChannelPanel &panel, Strip strip, Side side)
 {
     const StereoStrip &row = stripRow(strip);
     const std::optional<Field> switchField = side == Side::Left ? row.switchLeft : row.switchRight;
-    Q_ASSERT(switchField);
-    SwitchBoxClick(panel, *switchField);
+    // Only the Master, CD and AUX strips have switch boxes to click.
+    SwitchBoxClick(panel, switchField.value());
 }
 
 void StripLinkClick(const ChannelPanel &panel, Strip strip)

@@ -34,41 +34,39 @@ struct SettingsField {
     std::size_t offset;
     const char *control; // nullptr for link flags: they never reach the card
     std::int32_t index;
-    const char *component;
-    const char *edit; // nullptr where the slider has no edit, or for boxes
 };
 
-#define TQ_FIELD(name, kind, control, index, component, edit) \
-    SettingsField{Field::name, FieldKind::kind, offsetof(TMixerSettings, name), control, index, component, edit}
+#define TQ_FIELD(name, kind, control, index) \
+    SettingsField{Field::name, FieldKind::kind, offsetof(TMixerSettings, name), control, index}
 
 // One row per field, in record order, which is also the order in which the whole
 // record is shown; the card transfers walk the same rows and skip the link flags.
 inline constexpr std::array<SettingsField, FieldCount> SettingsFields{{
-    TQ_FIELD(MasterL, Level, MasterVolumeControl, LeftIndex, "TrackBarMasterL", "EditMasterL"),
-    TQ_FIELD(MasterR, Level, MasterVolumeControl, RightIndex, "TrackBarMasterR", "EditMasterR"),
-    TQ_FIELD(MasterSwitchL, Switch, MasterSwitchControl, LeftIndex, "CheckBoxMasterL", nullptr),
-    TQ_FIELD(MasterSwitchR, Switch, MasterSwitchControl, RightIndex, "CheckBoxMasterR", nullptr),
-    TQ_FIELD(MasterB, Link, nullptr, 0, "CheckBoxMasterB", nullptr),
-    TQ_FIELD(CDL, Level, CDVolumeControl, LeftIndex, "TrackBarCDL", "EditCDL"),
-    TQ_FIELD(CDR, Level, CDVolumeControl, RightIndex, "TrackBarCDR", "EditCDR"),
-    TQ_FIELD(CDSwitchL, Switch, CDSwitchControl, LeftIndex, "CheckBoxCDL", nullptr),
-    TQ_FIELD(CDSwitchR, Switch, CDSwitchControl, RightIndex, "CheckBoxCDR", nullptr),
-    TQ_FIELD(CDB, Link, nullptr, 0, "CheckBoxCDB", nullptr),
-    TQ_FIELD(AUXL, Level, AuxVolumeControl, LeftIndex, "TrackBarAUXL", "EditAUXL"),
-    TQ_FIELD(AUXR, Level, AuxVolumeControl, RightIndex, "TrackBarAUXR", "EditAUXR"),
-    TQ_FIELD(AUXSwitchL, Switch, AuxSwitchControl, LeftIndex, "CheckBoxAUXL", nullptr),
-    TQ_FIELD(AUXSwitchR, Switch, AuxSwitchControl, RightIndex, "CheckBoxAUXR", nullptr),
-    TQ_FIELD(AUXB, Link, nullptr, 0, "CheckBoxAUXB", nullptr),
-    TQ_FIELD(WFrontL, Level, WaveVolumeControl, LeftIndex, "TrackBarWFrontL", "EditWFrontL"),
-    TQ_FIELD(WFrontR, Level, WaveVolumeControl, RightIndex, "TrackBarWFrontR", "EditWFrontR"),
-    TQ_FIELD(WFrontB, Link, nullptr, 0, "CheckBoxWFrontB", nullptr),
-    TQ_FIELD(WCenter, Level, WaveCenterVolumeControl, MonoIndex, "TrackBarWCenter", "EditWCenter"),
-    TQ_FIELD(WRearL, Level, WaveSurroundVolumeControl, LeftIndex, "TrackBarWRearL", "EditWRearL"),
-    TQ_FIELD(WRearR, Level, WaveSurroundVolumeControl, RightIndex, "TrackBarWRearR", "EditWRearR"),
-    TQ_FIELD(WRearB, Link, nullptr, 0, "CheckBoxWRearB", nullptr),
-    TQ_FIELD(WLFE, Level, WaveLFEVolumeControl, MonoIndex, "TrackBarWLFE", "EditWLFE"),
-    TQ_FIELD(EffectDepth, Level, Depth3DControl, MonoIndex, "TrackBarEffectDepth", nullptr),
-    TQ_FIELD(Enable3D, Switch, Switch3DControl, MonoIndex, "CheckBoxEnable3D", nullptr),
+    TQ_FIELD(MasterL, Level, MasterVolumeControl, LeftIndex),
+    TQ_FIELD(MasterR, Level, MasterVolumeControl, RightIndex),
+    TQ_FIELD(MasterSwitchL, Switch, MasterSwitchControl, LeftIndex),
+    TQ_FIELD(MasterSwitchR, Switch, MasterSwitchControl, RightIndex),
+    TQ_FIELD(MasterB, Link, nullptr, 0),
+    TQ_FIELD(CDL, Level, CDVolumeControl, LeftIndex),
+    TQ_FIELD(CDR, Level, CDVolumeControl, RightIndex),
+    TQ_FIELD(CDSwitchL, Switch, CDSwitchControl, LeftIndex),
+    TQ_FIELD(CDSwitchR, Switch, CDSwitchControl, RightIndex),
+    TQ_FIELD(CDB, Link, nullptr, 0),
+    TQ_FIELD(AUXL, Level, AuxVolumeControl, LeftIndex),
+    TQ_FIELD(AUXR, Level, AuxVolumeControl, RightIndex),
+    TQ_FIELD(AUXSwitchL, Switch, AuxSwitchControl, LeftIndex),
+    TQ_FIELD(AUXSwitchR, Switch, AuxSwitchControl, RightIndex),
+    TQ_FIELD(AUXB, Link, nullptr, 0),
+    TQ_FIELD(WFrontL, Level, WaveVolumeControl, LeftIndex),
+    TQ_FIELD(WFrontR, Level, WaveVolumeControl, RightIndex),
+    TQ_FIELD(WFrontB, Link, nullptr, 0),
+    TQ_FIELD(WCenter, Level, WaveCenterVolumeControl, MonoIndex),
+    TQ_FIELD(WRearL, Level, WaveSurroundVolumeControl, LeftIndex),
+    TQ_FIELD(WRearR, Level, WaveSurroundVolumeControl, RightIndex),
+    TQ_FIELD(WRearB, Link, nullptr, 0),
+    TQ_FIELD(WLFE, Level, WaveLFEVolumeControl, MonoIndex),
+    TQ_FIELD(EffectDepth, Level, Depth3DControl, MonoIndex),
+    TQ_FIELD(Enable3D, Switch, Switch3DControl, MonoIndex),
 }};
 
 #undef TQ_FIELD

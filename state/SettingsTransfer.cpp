@@ -1,9 +1,7 @@
 #include "SettingsTransfer.h"
 
+#include "MixerAccess.h"
 #include "SettingsRecord.h"
-
-#include <QAbstractSlider>
-#include <QCheckBox>
 
 void ReadSettingsFromMixer(TMixerSettings &settings)
 {
@@ -23,18 +21,4 @@ void WriteSettingsToMixer(const TMixerSettings &settings)
         else if (row.kind == FieldKind::Switch)
             MixerSetSwitch(row.control, row.index, flagOf(settings, row.field));
     }
-}
-
-void ShowSettings(const TMixerSettings &settings, bool &SettingAll, const PanelComponents &components)
-{
-    SettingAll = true;
-    for (const SettingsField &row : SettingsFields) {
-        // Setting a position raises the slider's change event nested in here,
-        // whose handler sees SettingAll and only refreshes the edit.
-        if (row.kind == FieldKind::Level)
-            components.sliderOf(row.field)->setValue(levelOf(settings, row.field));
-        else
-            components.boxOf(row.field)->setChecked(flagOf(settings, row.field));
-    }
-    SettingAll = false;
 }

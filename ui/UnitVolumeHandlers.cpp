@@ -6,6 +6,7 @@
 #include "DriverInformation.h"
 #include "MonoChannels.h"
 #include "ProfileStore.h"
+#include "SettingsDisplay.h"
 #include "SettingsTransfer.h"
 #include "StereoStrips.h"
 

@@ -1,17 +1,36 @@
 #include "PanelComponents.h"
 
+#include "FieldComponents.h"
+
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QHash>
 #include <QLineEdit>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace
 {
+[[noreturn]] void failOnComponent(const char *name, const char *problem)
+{
+    std::fprintf(stderr, "tarvendoquil: the window's component \"%s\" %s\n", name, problem);
+    std::fflush(nullptr);
+    std::exit(1);
+}
+
 template<typename Component>
 Component *findComponent(const QHash<QString, QObject *> &byName, const char *name)
 {
-    Component *const component = qobject_cast<Component *>(byName.value(QLatin1String(name)));
-    Q_ASSERT_X(component, "findPanelComponents", name);
+    QObject *const object = byName.value(QLatin1String(name));
+    if (!object)
+        failOnComponent(name, "is missing");
+    Component *const component = qobject_cast<Component *>(object);
+    if (!component) {
+        const QByteArray problem = QByteArrayLiteral("is a ") + object->metaObject()->className() + ", not a "
+            + Component::staticMetaObject.className();
+        failOnComponent(name, problem.constData());
+    }
     return component;
 }
 }
@@ -24,9 +43,9 @@ PanelComponents findPanelComponents(const QWidget &form)
         byName.insert(object->objectName(), object);
 
     PanelComponents components;
-    for (const SettingsField &row : SettingsFields) {
+    for (const FieldComponent &row : FieldComponents) {
         const auto at = static_cast<std::size_t>(row.field);
-        if (row.kind == FieldKind::Level)
+        if (fieldRow(row.field).kind == FieldKind::Level)
             components.slider[at] = findComponent<QAbstractSlider>(byName, row.component);
         else
             components.box[at] = findComponent<QCheckBox>(byName, row.component);

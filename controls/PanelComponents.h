@@ -9,9 +9,8 @@ class QCheckBox;
 class QLineEdit;
 class QWidget;
 
-// The window's components per record field, found once by the names of the
-// field table. A field has either a slider (levels) or a box (switches, links);
-// edit is set only for sliders that have one.
+// The window's components per record field. A field has either a slider
+// (levels) or a box (switches, links); edit is set only for sliders that have one.
 struct PanelComponents {
     std::array<QAbstractSlider *, FieldCount> slider{};
     std::array<QCheckBox *, FieldCount> box{};
@@ -22,5 +21,8 @@ struct PanelComponents {
     QLineEdit *editOf(Field field) const { return edit[static_cast<std::size_t>(field)]; }
 };
 
-// Every component must exist under form with its field table name.
+// Finds, once, every component that FieldComponents names under form. A
+// component that is missing or of another kind means that the window definition
+// and the table disagree: the program stops at once with exit status 1 and one
+// line on stderr that names the component.
 PanelComponents findPanelComponents(const QWidget &form);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "PanelComponents.h"
+#include "TMixerSettings.h"
+
+// Record to window: all 25 components in record order, with SettingAll set
+// throughout so that the change handlers only refresh their edits. SettingAll
+// is false afterwards, whatever it was before.
+void ShowSettings(const TMixerSettings &settings, bool &SettingAll, const PanelComponents &components);
