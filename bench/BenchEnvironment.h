@@ -1,23 +1,6 @@
 #pragma once
 
-#include <QTemporaryDir>
+#include "IsolatedEnvironment.h"
 
-// Gives a benchmark run a profile folder and a runtime folder of its own (so no
-// run touches the user's profile or the simulated card's real state file), the
-// simulated card instead of a real one, and the offscreen platform unless the
-// caller chose another. Made before the application object, removed with it.
-class BenchEnvironment
-{
-public:
-    BenchEnvironment();
-
-    QString configPath() const { return m_config.path(); }
-    QString runtimePath() const { return m_runtime.path(); }
-
-private:
-    // On the disk, like ~/.config.
-    QTemporaryDir m_config;
-    // In memory where the machine offers it, like a session's /run/user/<uid>,
-    // so the simulated card's file costs what it costs on a desktop.
-    QTemporaryDir m_runtime;
-};
+// The benchmarks run in the same private folders, on the same simulated card, as the tests.
+using BenchEnvironment = IsolatedEnvironment;

@@ -1,39 +1,15 @@
 #pragma once
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "IsolatedEnvironment.h"
+
 #include <QByteArrayList>
 #include <QMetaMethod>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <vector>
-
-// Gives a test program a profile folder and a runtime folder of its own, so no
-// test touches the user's files, and the simulated card, so none touches a real one.
-class IsolatedEnvironment
-{
-public:
-    IsolatedEnvironment()
-    {
-        const QByteArray base = m_dir.path().toLocal8Bit();
-        const QByteArray config = base + "/config";
-        const QByteArray runtime = base + "/runtime";
-        QDir().mkpath(QString::fromLocal8Bit(config));
-        QDir().mkpath(QString::fromLocal8Bit(runtime));
-        QFile::setPermissions(QString::fromLocal8Bit(runtime), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_CONFIG_HOME", config);
-        qputenv("XDG_RUNTIME_DIR", runtime);
-        qputenv("TARVENDOQUIL_DRIVER", "simulated");
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-
-    QString path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 namespace TestMainDetail
 {
@@ -45,51 +21,86 @@ inline bool takesValue(const QByteArray &option)
     return options.contains(option);
 }
 
-inline bool hasTestFunction(const QObject &object, const QByteArray &name)
+// What Qt Test runs as a test function: a private slot without arguments that
+// is neither a fixture nor a data function.
+inline bool isTestFunction(const QMetaMethod &method)
 {
-    const QByteArray function = name.split(':').constFirst(); // "function" or "function:tag"
-    const QMetaObject *const meta = object.metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
-        if (meta->method(i).name() == function)
+    if (method.methodType() != QMetaMethod::Slot || method.access() != QMetaMethod::Private || method.parameterCount() != 0)
+        return false;
+    const QByteArray name = method.name();
+    static const QByteArrayList fixtures{"initTestCase", "cleanupTestCase", "init", "cleanup"};
+    return !name.endsWith("_data") && !fixtures.contains(name);
+}
+
+// name is "function" or "function:tag".
+inline bool hasTestFunction(const QMetaObject &object, const QByteArray &name)
+{
+    const QByteArray function = name.split(':').constFirst();
+    for (int i = object.methodOffset(); i < object.methodCount(); ++i)
+        if (isTestFunction(object.method(i)) && object.method(i).name() == function)
             return true;
     return false;
 }
+
+// The program's arguments apart: its name and the options with their values,
+// and the test function names.
+struct CommandLine {
+    std::vector<char *> options;
+    std::vector<char *> functions;
+};
+
+inline CommandLine splitCommandLine(int argc, char **argv)
+{
+    CommandLine line{{argv[0]}, {}};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (!argument.startsWith('-')) {
+            line.functions.push_back(argv[i]);
+            continue;
+        }
+        line.options.push_back(argv[i]);
+        if (takesValue(argument) && i + 1 < argc)
+            line.options.push_back(argv[++i]);
+    }
+    return line;
 }
 
 // Runs one test object. Function names on the command line that belong to other
-// objects are left out; an object that has none of the named ones is skipped.
+// objects are left out; an object that has none of the named ones is not run.
 template<typename TestObject>
-int runTestObject(int argc, char **argv)
+int runTestObject(const CommandLine &line)
 {
-    TestObject testObject;
-    std::vector<char *> arguments{argv[0]};
-    bool named = false;
-    bool kept = false;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        if (argument.startsWith('-')) {
-            arguments.push_back(argv[i]);
-            if (TestMainDetail::takesValue(argument) && i + 1 < argc)
-                arguments.push_back(argv[++i]);
-            continue;
-        }
-        named = true;
-        if (TestMainDetail::hasTestFunction(testObject, argument)) {
-            arguments.push_back(argv[i]);
-            kept = true;
-        }
-    }
-    if (named && !kept)
+    std::vector<char *> arguments = line.options;
+    for (char *const function : line.functions)
+        if (hasTestFunction(TestObject::staticMetaObject, function))
+            arguments.push_back(function);
+    if (!line.functions.empty() && arguments.size() == line.options.size())
         return 0;
+    TestObject testObject;
     return QTest::qExec(&testObject, int(arguments.size()), arguments.data());
 }
+}
 
-// Runs every test object in turn; the status is non-zero when any failed.
+// Runs every test object in turn; the status is non-zero when any failed. A
+// function name that no object has fails the run before anything runs, as Qt
+// Test's own runner does.
 template<typename... TestObjects>
 int runTestObjects(int argc, char **argv)
 {
+    const TestMainDetail::CommandLine line = TestMainDetail::splitCommandLine(argc, argv);
+    const std::array<const QMetaObject *, sizeof...(TestObjects)> objects{&TestObjects::staticMetaObject...};
+    bool unknown = false;
+    for (const char *const function : line.functions) {
+        const auto hasIt = [function](const QMetaObject *object) { return TestMainDetail::hasTestFunction(*object, function); };
+        if (std::none_of(objects.begin(), objects.end(), hasIt)) {
+            std::fprintf(stderr, "Unknown test function: '%s'.\n", function);
+            unknown = true;
+        }
+    }
+    if (unknown)
+        return 1;
     int status = 0;
-    ((status |= runTestObject<TestObjects>(argc, argv)), ...);
+    ((status |= TestMainDetail::runTestObject<TestObjects>(line)), ...);
     return status;
 }
 

@@ -1,4 +1,4 @@
-#include "BenchEnvironment.h"
+#include "IsolatedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,11 +10,11 @@ QString runtimeTemplate()
 {
     const QFileInfo shared(QStringLiteral("/dev/shm"));
     const QString base = shared.isDir() && shared.isWritable() ? shared.filePath() : QDir::tempPath();
-    return base + QStringLiteral("/tarvendoquil-bench-runtime-XXXXXX");
+    return base + QStringLiteral("/tarvendoquil-runtime-XXXXXX");
 }
 }
 
-BenchEnvironment::BenchEnvironment()
+IsolatedEnvironment::IsolatedEnvironment()
     : m_runtime(runtimeTemplate())
 {
     // A runtime folder must be private to its user, or Qt warns and looks elsewhere.

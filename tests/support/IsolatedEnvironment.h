@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Gives a test or benchmark program a profile folder and a runtime folder of its
+// own, so that no run touches the user's profile or the simulated card's real
+// state file; the simulated card instead of a real one; and the offscreen
+// platform unless the caller chose another. Made before the application object,
+// the folders are removed with it.
+class IsolatedEnvironment
+{
+public:
+    IsolatedEnvironment();
+
+    QString configPath() const { return m_config.path(); }
+    QString runtimePath() const { return m_runtime.path(); }
+
+private:
+    // On the disk, like ~/.config.
+    QTemporaryDir m_config;
+    // In memory where the machine offers it, like a session's /run/user/<uid>,
+    // so the simulated card's file costs what it costs on a desktop.
+    QTemporaryDir m_runtime;
+};
