@@ -5,10 +5,8 @@
 #include "TTrackBar.h"
 #include "UnitVolume.h"
 
-#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QLineEdit>
-
 #include <QTest>
 
 using Writes = std::vector<DriverCall>;
@@ -119,49 +117,6 @@ void StereoStripTest::untickingOnlyClearsTheFlag()
     form.TrackBarCDL->setValue(2); // no longer linked: the right side stays
     QCOMPARE(form.TrackBarCDR->value(), 9);
     QCOMPARE(panel.driver.writes(), Writes{panel.write(CDVolumeControl, 2, LeftIndex)});
-}
-
-void StereoStripTest::switchClickWritesOnlyAChange()
-{
-    PanelFixture panel;
-    TFormVolume &form = *panel.form;
-
-    form.CheckBoxAUXR->click(); // unchecked -> checked
-    QCOMPARE(int(form.PP.AUXSwitchR), 1);
-    QCOMPARE(panel.driver.writes(), Writes{panel.write(AuxSwitchControl, SwitchOnValue, RightIndex)});
-
-    panel.driver.calls.clear();
-    form.CheckBoxAUXROnClick(form.CheckBoxAUXR); // an event that changes nothing
-    QVERIFY(panel.driver.calls.empty());
-
-    form.CheckBoxMasterL->click();
-    form.CheckBoxMasterL->click();
-    QCOMPARE(int(form.PP.MasterSwitchL), 0);
-    QCOMPARE(panel.driver.writes(), (Writes{panel.write(MasterSwitchControl, SwitchOnValue, LeftIndex),
-                                            panel.write(MasterSwitchControl, SwitchOffValue, LeftIndex)}));
-}
-
-void StereoStripTest::settingAllHoldsEveryHandlerBack()
-{
-    PanelFixture panel;
-    TFormVolume &form = *panel.form;
-    form.CheckBoxWRearB->click(); // linked, both at 0
-    panel.driver.calls.clear();
-    const TMixerSettings before = form.PP;
-
-    form.SettingAll = true;
-    form.TrackBarWRearL->setValue(70);
-    form.CheckBoxCDL->click();
-    form.CheckBoxWFrontB->click();
-    form.CheckBoxWRearB->click();
-    form.SettingAll = false;
-
-    QCOMPARE(form.EditWRearL->text(), "70");
-    QCOMPARE(form.TrackBarWRearR->value(), 0);
-    QCOMPARE(form.EditWRearR->text(), "0");
-    QVERIFY(panel.driver.calls.empty());
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&form.PP), sizeof form.PP),
-             QByteArray(reinterpret_cast<const char *>(&before), sizeof before));
 }
 
 void StereoStripTest::endOfDragWritesTheSameValueOnce()

@@ -12,7 +12,5 @@ private Q_SLOTS:
     void tickingSetsTheMean_data();
     void tickingSetsTheMean();
     void untickingOnlyClearsTheFlag();
-    void switchClickWritesOnlyAChange();
-    void settingAllHoldsEveryHandlerBack();
     void endOfDragWritesTheSameValueOnce();
 };

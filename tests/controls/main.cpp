@@ -1,7 +1,10 @@
+#include "ChannelControlsTest.h"
 #include "MonoChannelTest.h"
+#include "PanelComponentsTest.h"
+#include "SettingsDisplayTest.h"
 #include "StereoStripTest.h"
 #include "TestMain.h"
 
 #include <QApplication>
 
-TARVENDOQUIL_TEST_MAIN(StereoStripTest, MonoChannelTest)
+TARVENDOQUIL_TEST_MAIN(PanelComponentsTest, SettingsDisplayTest, ChannelControlsTest, StereoStripTest, MonoChannelTest)

@@ -9,9 +9,6 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QLineEdit>
-
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -114,44 +111,4 @@ void StartUpTest::switchReadingTwoEndsBeforeTheWindow()
     const QList<QByteArray> calls = child.out.trimmed().split('\n');
     QCOMPARE(calls.size(), 8); // Master volume left and right, switch left, then the failing read
     QCOMPARE(calls.last(), QByteArray("get(0, 1, 1)"));
-}
-
-void StartUpTest::showSettingsKeepsLinkedSidesApart()
-{
-    PanelFixture panel;
-    TFormVolume &form = *panel.form;
-    form.PP.MasterB = 1;
-    form.PP.MasterL = 10;
-    form.PP.MasterR = 20;
-    form.PP.WRearL = -7;
-    form.PP.CDSwitchR = 2;
-    form.SettingAll = true; // showing leaves it false, whatever it was
-
-    form.ShowSettings();
-
-    QCOMPARE(form.SettingAll, false);
-    QCOMPARE(form.TrackBarMasterL->value(), 10);
-    QCOMPARE(form.TrackBarMasterR->value(), 20);
-    QCOMPARE(form.EditMasterL->text(), "10");
-    QCOMPARE(form.EditMasterR->text(), "20");
-    QVERIFY(form.CheckBoxMasterB->isChecked());
-    QCOMPARE(form.TrackBarWRearL->value(), 0);
-    QCOMPARE(int(form.PP.WRearL), -7);
-    QVERIFY(form.CheckBoxCDR->isChecked());
-    QCOMPARE(int(form.PP.CDSwitchR), 2);
-    QVERIFY(panel.driver.calls.empty());
-}
-
-void StartUpTest::showSettingsLeavesEqualSlidersAlone()
-{
-    PanelFixture panel;
-    TFormVolume &form = *panel.form;
-    form.EditAUXL->setText("marker"); // only a change event could overwrite it
-    int changes = 0;
-    connect(form.TrackBarAUXL, &TTrackBar::OnChange, this, [&changes] { ++changes; });
-
-    form.ShowSettings(); // AUXL is 0 in the record and in the slider
-
-    QCOMPARE(changes, 0);
-    QCOMPARE(form.EditAUXL->text(), "marker");
 }

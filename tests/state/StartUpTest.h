@@ -11,6 +11,4 @@ private Q_SLOTS:
     void showsTheCardClampedWhileTheRecordKeepsIt();
     void appendsInformationAfterTheDefinitionLines();
     void switchReadingTwoEndsBeforeTheWindow();
-    void showSettingsKeepsLinkedSidesApart();
-    void showSettingsLeavesEqualSlidersAlone();
 };

@@ -1,0 +1,68 @@
+#include "PanelComponentsTest.h"
+
+#include "ChildProcess.h"
+#include "PanelComponents.h"
+#include "ui_UnitVolume.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+
+#include <cstdio>
+
+// Each case builds the window definition, takes one component out or puts one
+// of another kind in its place, and looks for the components in a child process,
+// as the window does when it is built.
+void PanelComponentsTest::aComponentMissingStopsTheProgram_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("replacement"); // the kind put in its place; empty: none
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("err");
+
+    QTest::newRow("the whole definition") << QString() << QString() << 0 << QByteArray();
+    QTest::newRow("a slider missing") << "TrackBarWLFE" << QString() << 1
+                                      << QByteArray("tarvendoquil: the window's component \"TrackBarWLFE\" is missing\n");
+    QTest::newRow("an edit missing") << "EditCDL" << QString() << 1
+                                     << QByteArray("tarvendoquil: the window's component \"EditCDL\" is missing\n");
+    QTest::newRow("a link box missing") << "CheckBoxWRearB" << QString() << 1
+                                        << QByteArray("tarvendoquil: the window's component \"CheckBoxWRearB\" is missing\n");
+    QTest::newRow("a label for a box")
+        << "CheckBoxMasterB" << "QLabel" << 1
+        << QByteArray("tarvendoquil: the window's component \"CheckBoxMasterB\" is a QLabel, not a QCheckBox\n");
+    QTest::newRow("a box for a slider")
+        << "TrackBarCDR" << "QCheckBox" << 1
+        << QByteArray("tarvendoquil: the window's component \"TrackBarCDR\" is a QCheckBox, not a QAbstractSlider\n");
+    QTest::newRow("a label for an edit")
+        << "EditWCenter" << "QLabel" << 1
+        << QByteArray("tarvendoquil: the window's component \"EditWCenter\" is a QLabel, not a QLineEdit\n");
+}
+
+void PanelComponentsTest::aComponentMissingStopsTheProgram()
+{
+    QFETCH(QString, component);
+    QFETCH(QString, replacement);
+    QFETCH(int, status);
+    QFETCH(QByteArray, err);
+
+    const ChildResult child = runInChild([&] {
+        QWidget form;
+        Ui::FormVolume definition;
+        definition.setupUi(&form);
+        if (!component.isEmpty()) {
+            delete form.findChild<QWidget *>(component);
+            QWidget *const stranger = replacement == QLatin1String("QLabel") ? static_cast<QWidget *>(new QLabel(&form))
+                : replacement == QLatin1String("QCheckBox")                   ? new QCheckBox(&form)
+                                                                              : nullptr;
+            if (stranger)
+                stranger->setObjectName(component);
+        }
+        findPanelComponents(form);
+        std::puts("found");
+    });
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, status);
+    QCOMPARE(child.err, err);
+    // Stopped at once: nothing after the search ran.
+    QCOMPARE(child.out, QByteArray(status == 0 ? "found\n" : ""));
+}
