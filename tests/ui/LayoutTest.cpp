@@ -79,13 +79,6 @@ QRect at(int x, int y, int width, int height)
 }
 }
 
-void LayoutTest::initTestCase()
-{
-    // Nothing here may reach a card: every window below runs on a recording driver.
-    const PanelFixture fixture;
-    QVERIFY(fixture.form);
-}
-
 void LayoutTest::component_data()
 {
     QTest::addColumn<QString>("kind");

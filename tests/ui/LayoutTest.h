@@ -8,7 +8,6 @@ class LayoutTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void component_data();
     void component();
     void groupBoxesLieUnderneath();

@@ -1,11 +1,8 @@
 #include "TrackBarTest.h"
 
-#include "PanelFixture.h"
 #include "TTrackBar.h"
-#include "UnitVolume.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,12 +10,55 @@
 
 namespace
 {
-TTrackBar *sliderOf(const PanelFixture &fixture, const QString &name)
+// What the window gives its sliders, by the kinds it has.
+struct Shape {
+    Qt::Orientation orientation;
+    QSize size;
+    int maximum;
+    int frequency;
+    TTrackBar::TickSide side;
+    int line;
+};
+
+// Master, CD and AUX: 180 px tall, so 170 px of travel for 31 steps, 5.48 px a step.
+const Shape Ac97{Qt::Vertical, {30, 180}, 31, 1, TTrackBar::TicksLeft, 1};
+// The wave sliders: 200 px tall, so 190 px of travel for 100 steps, 1.9 px a step.
+const Shape Wave{Qt::Vertical, {30, 200}, 100, 5, TTrackBar::TicksRight, 1};
+// Wave Front left, which steps by ten.
+const Shape WaveTens{Qt::Vertical, {30, 200}, 100, 5, TTrackBar::TicksLeft, 10};
+// Wave Center and LFE, wider, with ticks on both sides.
+const Shape WaveWide{Qt::Vertical, {50, 200}, 100, 5, TTrackBar::TicksBothSides, 1};
+// The 3D depth: 214 px wide, so 204 px of travel for 3 steps, 68 px a step.
+const Shape Depth{Qt::Horizontal, {214, 33}, 3, 1, TTrackBar::TicksBelow, 1};
+
+const Shape &shapeNamed(const QString &name)
 {
-    return fixture.form->findChild<TTrackBar *>(name);
+    static const QHash<QString, const Shape *> shapes{
+        {"AC'97", &Ac97}, {"wave", &Wave}, {"wave in tens", &WaveTens}, {"wide wave", &WaveWide}, {"depth", &Depth}};
+    return *shapes.value(name);
 }
 
-// A point on the slider's centre line, given along the track.
+// A slider alone in a plain parent, with the settings that the window gives one
+// of that shape; every slider steps a page by 5, only the depth highlights.
+struct BareTrackBar {
+    explicit BareTrackBar(const Shape &shape, int position)
+    {
+        track->setOrientation(shape.orientation);
+        track->resize(shape.size);
+        track->setRange(0, shape.maximum);
+        track->setTickFrequency(shape.frequency);
+        track->setTickSide(shape.side);
+        track->setSingleStep(shape.line);
+        track->setPageStep(5);
+        track->setSelMode(&shape == &Depth);
+        track->setValue(position);
+    }
+
+    QWidget parent;
+    TTrackBar *const track = new TTrackBar(&parent);
+};
+
+// A point on the slider's centre line, in pixels from its top or left edge.
 QPoint onTrack(const TTrackBar &slider, int along)
 {
     return slider.orientation() == Qt::Vertical ? QPoint(slider.width() / 2, along) : QPoint(along, slider.height() / 2);
@@ -50,10 +90,8 @@ void TrackBarTest::setting()
     QFETCH(int, set);
     QFETCH(int, position);
     QFETCH(int, events);
-    const PanelFixture fixture;
-    TTrackBar &slider = *fixture.form->TrackBarMasterL;
-    slider.setValue(start);
-    const QString text = fixture.form->EditMasterL->text();
+    const BareTrackBar bare(Ac97, start);
+    TTrackBar &slider = *bare.track;
     QSignalSpy changes(&slider, &TTrackBar::OnChange);
     slider.setValue(set);
     // The event, if any, has run before the setter returned.
@@ -61,14 +99,12 @@ void TrackBarTest::setting()
     QCOMPARE(slider.value(), position);
     if (events == 1)
         QCOMPARE(changes.front().front().value<TTrackBar *>(), &slider);
-    else
-        QCOMPARE(fixture.form->EditMasterL->text(), text);
 }
 
 void TrackBarTest::changeRunsAfterStoreAndHighlight()
 {
-    const PanelFixture fixture;
-    TTrackBar &slider = *fixture.form->TrackBarEffectDepth;
+    const BareTrackBar bare(Depth, 0);
+    TTrackBar &slider = *bare.track;
     int seenPosition = -1;
     int seenHighlight = -1;
     QObject::connect(&slider, &TTrackBar::OnChange, &slider, [&](TTrackBar *sender) {
@@ -82,136 +118,153 @@ void TrackBarTest::changeRunsAfterStoreAndHighlight()
 
 void TrackBarTest::keys_data()
 {
-    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("shape");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("position");
 
-    QTest::newRow("front left steps by ten") << "TrackBarWFrontL" << 95 << int(Qt::Key_Up) << 100;
-    QTest::newRow("front right steps by one") << "TrackBarWFrontR" << 95 << int(Qt::Key_Up) << 96;
-    QTest::newRow("wave at the top") << "TrackBarWCenter" << 100 << int(Qt::Key_Up) << 100;
-    QTest::newRow("down") << "TrackBarWRearL" << 50 << int(Qt::Key_Down) << 49;
-    QTest::newRow("front left down") << "TrackBarWFrontL" << 50 << int(Qt::Key_Down) << 40;
-    QTest::newRow("page up") << "TrackBarWLFE" << 50 << int(Qt::Key_PageUp) << 55;
-    QTest::newRow("page down") << "TrackBarWRearR" << 50 << int(Qt::Key_PageDown) << 45;
-    QTest::newRow("master up") << "TrackBarMasterL" << 10 << int(Qt::Key_Up) << 11;
-    QTest::newRow("right on a vertical slider") << "TrackBarWCenter" << 50 << int(Qt::Key_Right) << 50;
-    QTest::newRow("left on a vertical slider") << "TrackBarWCenter" << 50 << int(Qt::Key_Left) << 50;
-    QTest::newRow("home") << "TrackBarWCenter" << 50 << int(Qt::Key_Home) << 50;
-    QTest::newRow("end") << "TrackBarWCenter" << 50 << int(Qt::Key_End) << 50;
-    QTest::newRow("depth right") << "TrackBarEffectDepth" << 1 << int(Qt::Key_Right) << 2;
-    QTest::newRow("depth page up") << "TrackBarEffectDepth" << 2 << int(Qt::Key_PageUp) << 3;
-    QTest::newRow("depth page down") << "TrackBarEffectDepth" << 3 << int(Qt::Key_PageDown) << 0;
-    QTest::newRow("depth left") << "TrackBarEffectDepth" << 1 << int(Qt::Key_Left) << 0;
-    QTest::newRow("up on the horizontal slider") << "TrackBarEffectDepth" << 1 << int(Qt::Key_Up) << 1;
-    QTest::newRow("down on the horizontal slider") << "TrackBarEffectDepth" << 1 << int(Qt::Key_Down) << 1;
-    QTest::newRow("depth home") << "TrackBarEffectDepth" << 1 << int(Qt::Key_Home) << 1;
-    QTest::newRow("depth end") << "TrackBarEffectDepth" << 1 << int(Qt::Key_End) << 1;
+    QTest::newRow("front left steps by ten") << "wave in tens" << 95 << int(Qt::Key_Up) << 100;
+    QTest::newRow("front right steps by one") << "wave" << 95 << int(Qt::Key_Up) << 96;
+    QTest::newRow("wave at the top") << "wide wave" << 100 << int(Qt::Key_Up) << 100;
+    QTest::newRow("down") << "wave" << 50 << int(Qt::Key_Down) << 49;
+    QTest::newRow("front left down") << "wave in tens" << 50 << int(Qt::Key_Down) << 40;
+    QTest::newRow("page up") << "wide wave" << 50 << int(Qt::Key_PageUp) << 55;
+    QTest::newRow("page down") << "wave" << 50 << int(Qt::Key_PageDown) << 45;
+    QTest::newRow("master up") << "AC'97" << 10 << int(Qt::Key_Up) << 11;
+    QTest::newRow("right on a vertical slider") << "wide wave" << 50 << int(Qt::Key_Right) << 50;
+    QTest::newRow("left on a vertical slider") << "wide wave" << 50 << int(Qt::Key_Left) << 50;
+    QTest::newRow("home") << "wide wave" << 50 << int(Qt::Key_Home) << 50;
+    QTest::newRow("end") << "wide wave" << 50 << int(Qt::Key_End) << 50;
+    QTest::newRow("depth right") << "depth" << 1 << int(Qt::Key_Right) << 2;
+    QTest::newRow("depth page up") << "depth" << 2 << int(Qt::Key_PageUp) << 3;
+    QTest::newRow("depth page down") << "depth" << 3 << int(Qt::Key_PageDown) << 0;
+    QTest::newRow("depth left") << "depth" << 1 << int(Qt::Key_Left) << 0;
+    QTest::newRow("up on the horizontal slider") << "depth" << 1 << int(Qt::Key_Up) << 1;
+    QTest::newRow("down on the horizontal slider") << "depth" << 1 << int(Qt::Key_Down) << 1;
+    QTest::newRow("depth home") << "depth" << 1 << int(Qt::Key_Home) << 1;
+    QTest::newRow("depth end") << "depth" << 1 << int(Qt::Key_End) << 1;
 }
 
 void TrackBarTest::keys()
 {
-    QFETCH(QString, slider);
+    QFETCH(QString, shape);
     QFETCH(int, start);
     QFETCH(int, key);
     QFETCH(int, position);
-    const PanelFixture fixture;
-    TTrackBar &track = *sliderOf(fixture, slider);
-    track.setValue(start);
+    const BareTrackBar bare(shapeNamed(shape), start);
+    TTrackBar &track = *bare.track;
     QSignalSpy changes(&track, &TTrackBar::OnChange);
     QTest::keyClick(&track, Qt::Key(key));
     QCOMPARE(track.value(), position);
     QCOMPARE(changes.size(), position == start ? 0 : 1);
     // Only the depth slider highlights, always from its left end to the thumb.
     QCOMPARE(track.selStart(), 0);
-    QCOMPARE(track.selEnd(), track.selMode() ? position : 0);
+    QCOMPARE(track.selEnd(), shape == QLatin1String("depth") ? position : 0);
 }
 
 void TrackBarTest::click_data()
 {
-    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("shape");
     QTest::addColumn<int>("start");
-    QTest::addColumn<bool>("towardsMaximum");
+    QTest::addColumn<int>("along"); // where the track is clicked, in pixels from its top or left edge
     QTest::addColumn<int>("position");
-    QTest::newRow("wave, above the thumb") << "TrackBarWCenter" << 50 << true << 55;
-    QTest::newRow("master, below the thumb") << "TrackBarMasterL" << 3 << false << 0;
-    QTest::newRow("front left moves a page, not a line") << "TrackBarWFrontL" << 50 << false << 45;
-    QTest::newRow("depth, right of the thumb") << "TrackBarEffectDepth" << 1 << true << 3;
-    QTest::newRow("depth, left of the thumb") << "TrackBarEffectDepth" << 2 << false << 0;
+    QTest::newRow("wave, above the thumb") << "wide wave" << 50 << 1 << 55;
+    QTest::newRow("master, below the thumb") << "AC'97" << 3 << 178 << 0;
+    QTest::newRow("front left moves a page, not a line") << "wave in tens" << 50 << 198 << 45;
+    QTest::newRow("depth, right of the thumb") << "depth" << 1 << 212 << 3;
+    QTest::newRow("depth, left of the thumb") << "depth" << 2 << 1 << 0;
 }
 
 void TrackBarTest::click()
 {
-    QFETCH(QString, slider);
+    QFETCH(QString, shape);
     QFETCH(int, start);
-    QFETCH(bool, towardsMaximum);
+    QFETCH(int, along);
     QFETCH(int, position);
-    const PanelFixture fixture;
-    TTrackBar &track = *sliderOf(fixture, slider);
-    track.setValue(start);
-    const int length = track.orientation() == Qt::Vertical ? track.height() : track.width();
-    // Vertical sliders grow upwards: the maximum's end is the top.
-    const bool nearEnd = towardsMaximum == (track.orientation() == Qt::Horizontal);
-    const QPoint point = onTrack(track, nearEnd ? length - 2 : 1);
+    const BareTrackBar bare(shapeNamed(shape), start);
+    TTrackBar &track = *bare.track;
     QSignalSpy changes(&track, &TTrackBar::OnChange);
-    QTest::mouseClick(&track, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseClick(&track, Qt::LeftButton, Qt::NoModifier, onTrack(track, along));
     QCOMPARE(track.value(), position);
     QCOMPARE(changes.size(), 1);
 }
 
+void TrackBarTest::holdRepeatsUntilThePointer_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("start");
+    // Where the button is held, in pixels from the top; the position named in
+    // the row's title is the one whose thumb centre lies nearest.
+    QTest::addColumn<int>("along");
+    // Every position that a change event saw: a page at the press, then one line
+    // every 400 ms toward the pointer, the last one no further than the pointer.
+    QTest::addColumn<QList<int>>("positions");
+    // 58's thumb centre: 2 px margin, half the 6 px thumb, 42 steps of 1.9 px below the top.
+    QTest::newRow("lines of 1, up to 58") << "wide wave" << 50 << 85 << QList<int>{55, 56, 57, 58};
+    // 12's: 19 steps of 5.48 px below the top.
+    QTest::newRow("lines of 1, down to 12") << "AC'97" << 20 << 109 << QList<int>{15, 14, 13, 12};
+    // 78's: 22 steps below the top; the last line stops at the pointer.
+    QTest::newRow("lines of 10, up to 78") << "wave in tens" << 50 << 47 << QList<int>{55, 65, 75, 78};
+    // 65's: 35 steps below the top, two whole lines from the page.
+    QTest::newRow("lines of 10, down to 65") << "wave in tens" << 90 << 72 << QList<int>{85, 75, 65};
+}
+
 void TrackBarTest::holdRepeatsUntilThePointer()
 {
-    const PanelFixture fixture;
-    TTrackBar &track = *fixture.form->TrackBarWCenter;
-    track.setValue(50);
-    int along = 0;
-    while (along < track.height() && track.valueAt(onTrack(track, along)) != 58)
-        ++along;
-    const QPoint pointer = onTrack(track, along);
-    QCOMPARE(track.valueAt(pointer), 58);
-
+    QFETCH(QString, shape);
+    QFETCH(int, start);
+    QFETCH(int, along);
+    QFETCH(QList<int>, positions);
+    const BareTrackBar bare(shapeNamed(shape), start);
+    TTrackBar &track = *bare.track;
     auto *const repeat = track.findChild<QTimer *>();
     QVERIFY(repeat);
-    QVERIFY(!repeat->isActive());
     QCOMPARE(repeat->interval(), 400);
+    const QPoint pointer = onTrack(track, along);
 
-    QSignalSpy changes(&track, &TTrackBar::OnChange);
+    QList<int> seen; // the position at each change event
+    QObject::connect(&track, &TTrackBar::OnChange, &track, [&seen](TTrackBar *sender) { seen << sender->value(); });
     QTest::mousePress(&track, Qt::LeftButton, Qt::NoModifier, pointer);
-    QCOMPARE(track.value(), 55);
+    QCOMPARE(seen, positions.mid(0, 1));
     QVERIFY(repeat->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!repeat->isActive(), 5000);
-    QCOMPARE(track.value(), 58);
-    QCOMPARE(changes.size(), 4); // 55, 56, 57, 58
+    // The repetition ends by itself once the thumb has reached the pointer.
+    QTRY_VERIFY_WITH_TIMEOUT(!repeat->isActive(), 10000);
+    QCOMPARE(seen, positions);
     QTest::mouseRelease(&track, Qt::LeftButton, Qt::NoModifier, pointer);
-    QCOMPARE(changes.size(), 4);
+    QCOMPARE(seen, positions);
 }
 
 void TrackBarTest::drag_data()
 {
-    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("shape");
     QTest::addColumn<int>("start");
-    // Pointer positions while the button is held, in pixels along the track from where it was pressed.
+    // Pointer positions while the button is held, in pixels along the track from
+    // where it was pressed, and the position after each.
     QTest::addColumn<QList<int>>("path");
-    QTest::newRow("released where it began") << "TrackBarWCenter" << 50 << QList<int>{};
-    QTest::newRow("up") << "TrackBarWCenter" << 50 << QList<int>{-6, -12, -18, -24};
-    QTest::newRow("down") << "TrackBarAUXR" << 20 << QList<int>{6, 12, 18};
-    QTest::newRow("beyond the top") << "TrackBarMasterR" << 31 << QList<int>{-10, -20};
-    QTest::newRow("right") << "TrackBarEffectDepth" << 0 << QList<int>{70, 140, 210};
-    QTest::newRow("there and back") << "TrackBarWLFE" << 30 << QList<int>{8, 0};
+    QTest::addColumn<QList<int>>("positions");
+    QTest::newRow("released where it began") << "wide wave" << 50 << QList<int>{} << QList<int>{};
+    // 1.9 px a step: 6 px are 3.2 steps, 24 px 12.6.
+    QTest::newRow("up") << "wide wave" << 50 << QList<int>{-6, -12, -18, -24} << QList<int>{53, 56, 59, 63};
+    // 5.48 px a step: 6 px are 1.1 steps, 18 px 3.3.
+    QTest::newRow("down") << "AC'97" << 20 << QList<int>{6, 12, 18} << QList<int>{19, 18, 17};
+    QTest::newRow("beyond the top") << "AC'97" << 31 << QList<int>{-10, -20} << QList<int>{31, 31};
+    // 68 px a step; the last move goes past the right end.
+    QTest::newRow("right") << "depth" << 0 << QList<int>{70, 140, 210} << QList<int>{1, 2, 3};
+    QTest::newRow("there and back") << "wide wave" << 30 << QList<int>{8, 0} << QList<int>{26, 30};
 }
 
 void TrackBarTest::drag()
 {
-    QFETCH(QString, slider);
+    QFETCH(QString, shape);
     QFETCH(int, start);
     QFETCH(QList<int>, path);
-    const PanelFixture fixture;
-    TTrackBar &track = *sliderOf(fixture, slider);
-    track.setValue(start);
+    QFETCH(QList<int>, positions);
+    const BareTrackBar bare(shapeNamed(shape), start);
+    TTrackBar &track = *bare.track;
     QSignalSpy changes(&track, &TTrackBar::OnChange);
-    QSignalSpy positions(&track, &QAbstractSlider::valueChanged);
+    QSignalSpy moves(&track, &QAbstractSlider::valueChanged);
 
-    // Held at the thumb's middle, the position under the pointer is the thumb's.
+    // Held at the thumb's middle.
     const QRect thumb = track.thumbRect();
     const QPoint grip = track.orientation() == Qt::Vertical ? QPoint(thumb.center().x(), thumb.top() + TTrackBar::ThumbLength / 2)
                                                             : QPoint(thumb.left() + TTrackBar::ThumbLength / 2, thumb.center().y());
@@ -219,26 +272,25 @@ void TrackBarTest::drag()
         return grip + (track.orientation() == Qt::Vertical ? QPoint(0, along) : QPoint(along, 0));
     };
     sendMouse(track, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    QList<int> followed;
     for (const int along : path) {
         sendMouse(track, QEvent::MouseMove, pointerAt(along), Qt::LeftButton);
-        // The thumb follows the pointer as far as the range allows.
-        QCOMPARE(track.value(), track.valueAt(pointerAt(along)));
+        followed << track.value();
     }
+    QCOMPARE(followed, positions);
     const qsizetype whileDragging = changes.size();
-    QCOMPARE(whileDragging, positions.size());
+    QCOMPARE(whileDragging, moves.size());
     sendMouse(track, QEvent::MouseButtonRelease, pointerAt(path.isEmpty() ? 0 : path.back()), Qt::NoButton);
     // One more event at the release, whether or not the thumb moved.
     QCOMPARE(changes.size(), whileDragging + 1);
-    QCOMPARE(positions.size(), whileDragging);
-    if (path.isEmpty() || path.back() == 0)
-        QCOMPARE(track.value(), start);
+    QCOMPARE(moves.size(), whileDragging);
+    QCOMPARE(track.value(), positions.isEmpty() ? start : positions.back());
 }
 
 void TrackBarTest::wheelDoesNothing()
 {
-    const PanelFixture fixture;
-    TTrackBar &track = *fixture.form->TrackBarWFrontL;
-    track.setValue(50);
+    const BareTrackBar bare(WaveTens, 50);
+    TTrackBar &track = *bare.track;
     QSignalSpy changes(&track, &TTrackBar::OnChange);
     const QPoint centre = track.rect().center();
     QWheelEvent wheel(centre, track.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

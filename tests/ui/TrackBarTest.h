@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-// The panel's sliders as the user and the code move them.
+// The panel's slider on its own, shaped as the window shapes its sliders, as
+// the user and the code move it.
 class TrackBarTest : public QObject
 {
     Q_OBJECT
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void keys();
     void click_data();
     void click();
+    void holdRepeatsUntilThePointer_data();
     void holdRepeatsUntilThePointer();
     void drag_data();
     void drag();
