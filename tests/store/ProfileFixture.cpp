@@ -2,6 +2,7 @@
 
 #include "ProfileStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -43,7 +44,7 @@ QVariant storedEntry(const QString &fileName)
 
 QString profileClientPath()
 {
-    return QStringLiteral(PROFILE_CLIENT);
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + ProfileClientName;
 }
 
 ClientRun runProfileClient(const QStringList &arguments, const QProcessEnvironment &environment)

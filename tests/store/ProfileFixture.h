@@ -29,6 +29,8 @@ struct ClientRun {
     QByteArray err;
 };
 
+// The test-only client of the store, built beside the test program.
+inline const QString ProfileClientName = QStringLiteral("profile_client");
 QString profileClientPath();
 // Runs profile_client to its end, in the given environment (by default the
 // isolated one of the test program); killed if it takes longer than 30 s.

@@ -2,6 +2,7 @@
 
 #include "ProfileFixture.h"
 #include "ProfileStore.h"
+#include "Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
-
 namespace
 {
 // How the configuration folder of a case looks before the command runs.
@@ -23,6 +22,7 @@ enum class Layout {
     FolderInPlace, // a folder stands where the profile file belongs
     ConfigIsFile, // a plain file stands where the configuration folder belongs
     ReadOnlyFolder, // the profile file holds the case's content, its folder is read-only
+    ReadOnlyFile, // the profile file holds the case's content and is read-only
 };
 
 const QByteArray Untouched(38, char(0xa5)); // what the buffer holds before a load
@@ -67,9 +67,11 @@ bool arrange(Layout layout, const QString &config, const QByteArray &content)
     case Layout::NoFile:
         return QDir().mkpath(config);
     case Layout::File:
+        return QDir().mkpath(config) && writeFile(profileFileIn(config), content);
     case Layout::ReadOnlyFolder:
-        return QDir().mkpath(config) && writeFile(profileFileIn(config), content)
-            && (layout == Layout::File || QFile::setPermissions(config, QFile::ReadOwner | QFile::ExeOwner));
+        return arrange(Layout::File, config, content) && QFile::setPermissions(config, QFile::ReadOwner | QFile::ExeOwner);
+    case Layout::ReadOnlyFile:
+        return arrange(Layout::File, config, content) && QFile::setPermissions(profileFileIn(config), QFile::ReadOwner);
     case Layout::FolderInPlace:
         return QDir().mkpath(profileFileIn(config));
     case Layout::ConfigIsFile:
@@ -132,8 +134,11 @@ void ProfileStoreTest::roundTrip()
 // not write the refused record behind the caller's back once it could.
 void ProfileStoreTest::refusedSaveLeavesTheStoredEntry()
 {
-    if (::geteuid() == 0)
-        QSKIP("root writes into read-only folders");
+    if (runningAsRoot()) {
+        const UnprivilegedRun run = rerunAsNobody(*this, {ProfileClientName});
+        QVERIFY2(run.passed, run.log.constData());
+        return;
+    }
     const QByteArray stored = unusualRecord();
     const QByteArray refused = invertedRecord();
     QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, stored.constData(), qint32(stored.size())));
@@ -199,6 +204,9 @@ void ProfileStoreTest::unusableEntries_data()
     QTest::newRow("save: read-only folder keeps the old entry")
         << save << Layout::ReadOnlyFolder << profileText(invertedRecord()) << false << invertedRecord()
         << QStringLiteral("its folder is not writable");
+    QTest::newRow("save: read-only file keeps the old entry")
+        << save << Layout::ReadOnlyFile << profileText(invertedRecord()) << false << invertedRecord()
+        << QStringLiteral("the file is not writable");
 }
 
 void ProfileStoreTest::unusableEntries()
@@ -209,8 +217,11 @@ void ProfileStoreTest::unusableEntries()
     QFETCH(bool, succeeds);
     QFETCH(QByteArray, bytesAfter);
     QFETCH(QString, reason);
-    if (layout == Layout::ReadOnlyFolder && ::geteuid() == 0)
-        QSKIP("root writes into read-only folders; the folder-in-its-place case covers a refused save");
+    if ((layout == Layout::ReadOnlyFolder || layout == Layout::ReadOnlyFile) && runningAsRoot()) {
+        const UnprivilegedRun run = rerunAsNobody(*this, {ProfileClientName});
+        QVERIFY2(run.passed, run.log.constData());
+        return;
+    }
 
     const QTemporaryDir caseFolder;
     QVERIFY(caseFolder.isValid());

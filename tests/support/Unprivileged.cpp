@@ -1,0 +1,73 @@
+#include "Unprivileged.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr QFile::Permissions Executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+bool giveTo(const QString &path, const passwd &user)
+{
+    return ::chown(QFile::encodeName(path).constData(), user.pw_uid, user.pw_gid) == 0;
+}
+}
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+UnprivilegedRun rerunAsNobody(const QObject &testObject, const QStringList &companions)
+{
+    const passwd *const nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return {false, "there is no user nobody"};
+    QTemporaryDir folder;
+    if (!folder.isValid() || !giveTo(folder.path(), *nobody))
+        return {false, "no folder for nobody in " + QFile::encodeName(QDir::tempPath())};
+
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    QString copy;
+    for (const QString &name : QStringList{program.fileName()} + companions) {
+        const QString target = folder.filePath(name);
+        if (!QFile::copy(program.dir().filePath(name), target) || !QFile::setPermissions(target, Executable)
+            || !giveTo(target, *nobody))
+            return {false, "cannot copy " + QFile::encodeName(name)};
+        if (copy.isEmpty())
+            copy = target;
+    }
+
+    QString function = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char *const tag = QTest::currentDataTag(); tag && *tag)
+        function += QLatin1Char(':') + QString::fromLocal8Bit(tag);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), folder.path());
+    environment.insert(QStringLiteral("TMPDIR"), folder.path());
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+                                          QStringLiteral("--clear-groups"), copy, function});
+    if (!run.waitForFinished(120000)) {
+        run.kill();
+        run.waitForFinished();
+        return {false, "setpriv did not start or did not end: " + run.errorString().toLocal8Bit() + '\n' + run.readAll()};
+    }
+    const QByteArray log = run.readAll();
+    const QByteArray passed = "PASS   : " + QByteArray(testObject.metaObject()->className()) + "::"
+        + QTest::currentTestFunction() + '(' + QTest::currentDataTag() + ')';
+    const bool ok = run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 && log.contains(passed)
+        && log.contains(" 0 failed, 0 skipped");
+    return {ok, "as nobody: " + QFile::encodeName(function) + '\n' + log};
+}
