@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -47,19 +46,7 @@ QString profileClientPath()
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + ProfileClientName;
 }
 
-ClientRun runProfileClient(const QStringList &arguments, const QProcessEnvironment &environment)
+ProgramRun runProfileClient(const QStringList &arguments, const QProcessEnvironment &environment)
 {
-    QProcess client;
-    client.setProcessEnvironment(environment);
-    client.start(profileClientPath(), arguments);
-    ClientRun run;
-    run.finished = client.waitForFinished(30000) && client.exitStatus() == QProcess::NormalExit;
-    if (client.state() != QProcess::NotRunning) {
-        client.kill();
-        client.waitForFinished();
-    }
-    run.exitCode = client.exitCode();
-    run.out = client.readAllStandardOutput();
-    run.err = client.readAllStandardError();
-    return run;
+    return runProgram(profileClientPath(), arguments, environment);
 }

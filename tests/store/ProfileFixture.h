@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramRun.h"
+
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
@@ -22,17 +24,11 @@ QString testProfileFile();
 // so that no copy Qt keeps of the file in this process plays a part.
 QVariant storedEntry(const QString &fileName);
 
-struct ClientRun {
-    bool finished = false; // exited normally within the time limit
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 // The test-only client of the store, built beside the test program.
 inline const QString ProfileClientName = QStringLiteral("profile_client");
 QString profileClientPath();
 // Runs profile_client to its end, in the given environment (by default the
 // isolated one of the test program); killed if it takes longer than 30 s.
-ClientRun runProfileClient(const QStringList &arguments,
+ProgramRun runProfileClient(const QStringList &arguments,
                            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());

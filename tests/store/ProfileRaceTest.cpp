@@ -98,7 +98,7 @@ void ProfileRaceTest::killedWhileSaving()
     }
 
     // Nothing a killed saver left behind, its lock included, holds up the next save.
-    const ClientRun last = runProfileClient({QStringLiteral("save"), QString::fromLatin1(first.toHex()), QStringLiteral("1")});
+    const ProgramRun last = runProfileClient({QStringLiteral("save"), QString::fromLatin1(first.toHex()), QStringLiteral("1")});
     QVERIFY(last.finished);
     QCOMPARE(last.out, QByteArray("."));
     QCOMPARE(storedEntry(testProfileFile()).toByteArray(), first);

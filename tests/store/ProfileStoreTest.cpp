@@ -236,7 +236,7 @@ void ProfileStoreTest::unusableEntries()
     const bool loading = command == QLatin1StringView("load");
     const QStringList arguments = loading ? QStringList{command, QString::fromLatin1(Untouched.toHex())}
                                           : QStringList{command, QString::fromLatin1(unusualRecord().toHex()), QStringLiteral("1")};
-    const ClientRun run = runProfileClient(arguments, environment);
+    const ProgramRun run = runProfileClient(arguments, environment);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
 

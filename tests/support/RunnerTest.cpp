@@ -1,7 +1,8 @@
 #include "RunnerTest.h"
 
+#include "ProgramRun.h"
+
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTest>
 
 namespace
@@ -9,31 +10,12 @@ namespace
 // Set for the program runs below, which never name a function of this class.
 const char *const ChildMarker = "TARVENDOQUIL_RUNNER_TEST_CHILD";
 
-struct Run {
-    bool finished = false;
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // This very program with the given arguments; it holds RunnerTest and EnvironmentTest.
-Run runThisProgram(const QStringList &arguments)
+ProgramRun runThisProgram(const QStringList &arguments)
 {
-    QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(ChildMarker), QStringLiteral("1"));
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationFilePath(), arguments);
-    Run run;
-    run.finished = program.waitForFinished(30000) && program.exitStatus() == QProcess::NormalExit;
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished();
-    }
-    run.status = program.exitCode();
-    run.out = program.readAllStandardOutput();
-    run.err = program.readAllStandardError();
-    return run;
+    return runProgram(QCoreApplication::applicationFilePath(), arguments, environment);
 }
 }
 
@@ -63,9 +45,9 @@ void RunnerTest::unknownFunctionFails()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, lines);
-    const Run run = runThisProgram(arguments);
+    const ProgramRun run = runThisProgram(arguments);
     QVERIFY(run.finished);
-    QCOMPARE(run.status, 1);
+    QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, lines);
     QCOMPARE(run.out, QByteArray()); // nothing ran
 }
@@ -84,9 +66,9 @@ void RunnerTest::namedFunctionRunsAlone()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, ran);
-    const Run run = runThisProgram(arguments);
+    const ProgramRun run = runThisProgram(arguments);
     QVERIFY(run.finished);
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("PASS   : " + ran), run.out.constData());
     // The fixtures and the one function, nothing else.
     QVERIFY2(run.out.contains("Totals: 3 passed, 0 failed, 0 skipped"), run.out.constData());

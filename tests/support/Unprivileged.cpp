@@ -1,10 +1,11 @@
 #include "Unprivileged.h"
 
+#include "ProgramRun.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,20 +55,13 @@ UnprivilegedRun rerunAsNobody(const QObject &testObject, const QStringList &comp
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), folder.path());
     environment.insert(QStringLiteral("TMPDIR"), folder.path());
-    QProcess run;
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
-                                          QStringLiteral("--clear-groups"), copy, function});
-    if (!run.waitForFinished(120000)) {
-        run.kill();
-        run.waitForFinished();
-        return {false, "setpriv did not start or did not end: " + run.errorString().toLocal8Bit() + '\n' + run.readAll()};
-    }
-    const QByteArray log = run.readAll();
+    const ProgramRun run = runProgram(QStringLiteral("setpriv"),
+                                      {QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+                                       QStringLiteral("--clear-groups"), copy, function},
+                                      environment, 120000);
+    const QByteArray log = run.out + run.err;
     const QByteArray passed = "PASS   : " + QByteArray(testObject.metaObject()->className()) + "::"
         + QTest::currentTestFunction() + '(' + QTest::currentDataTag() + ')';
-    const bool ok = run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 && log.contains(passed)
-        && log.contains(" 0 failed, 0 skipped");
+    const bool ok = run.finished && run.exitCode == 0 && log.contains(passed) && log.contains(" 0 failed, 0 skipped");
     return {ok, "as nobody: " + QFile::encodeName(function) + '\n' + log};
 }
