@@ -1,5 +1,6 @@
 #include "AlsaCard.h"
 
+#include "AlsaErrorCapture.h"
 #include "CardInfoRoom.h"
 
 #include <alsa/asoundlib.h>
@@ -23,7 +24,6 @@ struct Release {
 using ElementInfo = std::unique_ptr<snd_ctl_elem_info_t, Release<snd_ctl_elem_info_free>>;
 using ElementValue = std::unique_ptr<snd_ctl_elem_value_t, Release<snd_ctl_elem_value_free>>;
 using ElementList = std::unique_ptr<snd_ctl_elem_list_t, Release<snd_ctl_elem_list_free>>;
-using CardInfo = std::unique_ptr<snd_ctl_card_info_t, Release<snd_ctl_card_info_free>>;
 
 template<typename Pointer, typename Object>
 Pointer allocate(int (*allocator)(Object **))
@@ -31,6 +31,15 @@ Pointer allocate(int (*allocator)(Object **))
     Object *object = nullptr;
     allocator(&object);
     return Pointer(object);
+}
+
+// A text of the card information up to its NUL, read no further than the room
+// it goes into (its NUL included) and never past the information object: a
+// plugin may fill a text's whole field with no NUL.
+std::string_view boundedText(const snd_ctl_card_info_t *info, const char *text, std::size_t room)
+{
+    const char *const end = reinterpret_cast<const char *>(info) + snd_ctl_card_info_sizeof();
+    return std::string_view(text, strnlen(text, std::min(room - 1, std::size_t(end - text))));
 }
 
 // One element as read for one access: its values, the channel that the value
@@ -88,34 +97,84 @@ void AlsaCard::FreeId::operator()(snd_ctl_elem_id_t *id) const
     snd_ctl_elem_id_free(id);
 }
 
-std::unique_ptr<AlsaCard> AlsaCard::open(const std::string &deviceName)
+void AlsaCard::FreeCardInfo::operator()(snd_ctl_card_info_t *info) const
 {
-    snd_ctl_t *handle = nullptr;
-    if (snd_ctl_open(&handle, deviceName.c_str(), 0) < 0)
-        return nullptr;
-    return std::unique_ptr<AlsaCard>(new AlsaCard(handle));
+    snd_ctl_card_info_free(info);
 }
 
-AlsaCard::AlsaCard(snd_ctl_t *handle)
-    : m_handle(handle)
+AlsaCard::Opening AlsaCard::open(const std::string &deviceName)
+{
+    const AlsaErrorCapture capture;
+    const auto failure = [&capture](int error) { return Opening{nullptr, error, capture.messages()}; };
+
+    snd_ctl_t *opened = nullptr;
+    if (const int error = snd_ctl_open(&opened, deviceName.c_str(), 0); error < 0)
+        return failure(error);
+    Handle handle(opened);
+
+    auto info = allocate<CardInfo>(snd_ctl_card_info_malloc);
+    if (!info)
+        return failure(-ENOMEM);
+    if (const int error = snd_ctl_card_info(handle.get(), info.get()); error < 0)
+        return failure(error);
+
+    std::vector<ElementId> elements;
+    if (const int error = listElements(handle.get(), elements); error < 0)
+        return failure(error);
+    return {std::unique_ptr<AlsaCard>(new AlsaCard(deviceName, std::move(handle), std::move(info), std::move(elements))), 0, {}};
+}
+
+int AlsaCard::listElements(snd_ctl_t *handle, std::vector<ElementId> &elements)
 {
     const auto list = allocate<ElementList>(snd_ctl_elem_list_malloc);
-    if (snd_ctl_elem_list(handle, list.get()) < 0)
-        return;
-    if (snd_ctl_elem_list_alloc_space(list.get(), snd_ctl_elem_list_get_count(list.get())) < 0)
-        return;
-    if (snd_ctl_elem_list(handle, list.get()) >= 0) {
-        const unsigned int used = snd_ctl_elem_list_get_used(list.get());
-        m_elements.reserve(used);
-        for (unsigned int position = 0; position < used; ++position) {
-            snd_ctl_elem_id_t *id = nullptr;
-            if (snd_ctl_elem_id_malloc(&id) < 0)
-                break;
-            m_elements.emplace_back(id);
-            snd_ctl_elem_list_get_id(list.get(), position, id);
+    if (!list)
+        return -ENOMEM;
+    if (const int error = snd_ctl_elem_list(handle, list.get()); error < 0)
+        return error;
+    if (const int error = snd_ctl_elem_list_alloc_space(list.get(), snd_ctl_elem_list_get_count(list.get())); error < 0)
+        return error;
+    int result = snd_ctl_elem_list(handle, list.get());
+    const unsigned int used = result < 0 ? 0 : snd_ctl_elem_list_get_used(list.get());
+    elements.reserve(used);
+    for (unsigned int position = 0; position < used; ++position) {
+        auto id = allocate<ElementId>(snd_ctl_elem_id_malloc);
+        if (!id) {
+            result = -ENOMEM;
+            break;
         }
+        snd_ctl_elem_list_get_id(list.get(), position, id.get());
+        elements.push_back(std::move(id));
     }
     snd_ctl_elem_list_free_space(list.get());
+    return result < 0 ? result : 0;
+}
+
+AlsaCard::AlsaCard(std::string deviceName, Handle handle, CardInfo info, std::vector<ElementId> elements)
+    : m_deviceName(std::move(deviceName))
+    , m_handle(std::move(handle))
+    , m_info(std::move(info))
+    , m_elements(std::move(elements))
+{
+}
+
+int AlsaCard::number() const
+{
+    return snd_ctl_card_info_get_card(m_info.get());
+}
+
+std::string AlsaCard::id() const
+{
+    return std::string(boundedText(m_info.get(), snd_ctl_card_info_get_id(m_info.get()), sizeof TCardInfo::Id));
+}
+
+std::string AlsaCard::driver() const
+{
+    return std::string(boundedText(m_info.get(), snd_ctl_card_info_get_driver(m_info.get()), sizeof TCardInfo::Driver));
+}
+
+std::string AlsaCard::name() const
+{
+    return std::string(boundedText(m_info.get(), snd_ctl_card_info_get_name(m_info.get()), sizeof TCardInfo::Name));
 }
 
 const snd_ctl_elem_id_t *AlsaCard::element(std::int32_t id) const
@@ -167,28 +226,16 @@ std::int32_t AlsaCard::write(std::int32_t id, std::int32_t value, std::int32_t i
     return result < 0 ? result : 0;
 }
 
-std::int32_t AlsaCard::describe(std::int32_t number, TCardInfo *info) const
+std::int32_t AlsaCard::describe(TCardInfo *info) const
 {
-    const auto cardInfo = allocate<CardInfo>(snd_ctl_card_info_malloc);
-    if (!cardInfo)
-        return -ENOMEM;
-    if (const int error = snd_ctl_card_info(m_handle.get(), cardInfo.get()); error < 0)
-        return error;
-
-    // A plugin may fill a text's whole field with no NUL. The texts lie inside
-    // the information object, so a text is read no further than the room it goes
-    // into and never past the object's end.
-    const char *const end = reinterpret_cast<const char *>(cardInfo.get()) + snd_ctl_card_info_sizeof();
-    const auto text = [end](const char *from, std::size_t room) {
-        return std::string_view(from, strnlen(from, std::min(room - 1, std::size_t(end - from))));
-    };
+    const snd_ctl_card_info_t *const cardInfo = m_info.get();
     TCardInfo filled{};
-    filled.CardType = number;
-    copyIntoRoom(filled.Id, text(snd_ctl_card_info_get_id(cardInfo.get()), sizeof filled.Id));
-    copyIntoRoom(filled.Driver, text(snd_ctl_card_info_get_driver(cardInfo.get()), sizeof filled.Driver));
-    copyIntoRoom(filled.Name, text(snd_ctl_card_info_get_name(cardInfo.get()), sizeof filled.Name));
-    copyIntoRoom(filled.LongName, text(snd_ctl_card_info_get_longname(cardInfo.get()), sizeof filled.LongName));
-    copyIntoRoom(filled.MixerName, text(snd_ctl_card_info_get_mixername(cardInfo.get()), sizeof filled.MixerName));
+    filled.CardType = number();
+    copyIntoRoom(filled.Id, boundedText(cardInfo, snd_ctl_card_info_get_id(cardInfo), sizeof filled.Id));
+    copyIntoRoom(filled.Driver, boundedText(cardInfo, snd_ctl_card_info_get_driver(cardInfo), sizeof filled.Driver));
+    copyIntoRoom(filled.Name, boundedText(cardInfo, snd_ctl_card_info_get_name(cardInfo), sizeof filled.Name));
+    copyIntoRoom(filled.LongName, boundedText(cardInfo, snd_ctl_card_info_get_longname(cardInfo), sizeof filled.LongName));
+    copyIntoRoom(filled.MixerName, boundedText(cardInfo, snd_ctl_card_info_get_mixername(cardInfo), sizeof filled.MixerName));
     *info = filled;
     return 0;
 }

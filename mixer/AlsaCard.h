@@ -9,21 +9,34 @@
 
 typedef struct _snd_ctl snd_ctl_t;
 typedef struct _snd_ctl_elem_id snd_ctl_elem_id_t;
+typedef struct _snd_ctl_card_info snd_ctl_card_info_t;
 
-// One open control device with the table of its elements, listed once when it
-// is opened. An element's identifier is its position in that table plus one.
+// One open control device with its card information and the table of its
+// elements, both read once when it is opened. An element's identifier is its
+// position in that table plus one.
 class AlsaCard
 {
 public:
-    // nullptr when the device cannot be opened.
-    static std::unique_ptr<AlsaCard> open(const std::string &deviceName);
+    struct Opening {
+        std::unique_ptr<AlsaCard> card; // nullptr when the device could not be opened
+        int error = 0;                  // then alsa-lib's negative error code
+        std::string detail;             // and what alsa-lib said about it, if anything
+    };
+    static Opening open(const std::string &deviceName);
+
+    const std::string &deviceName() const { return m_deviceName; }
+    // What the card information says: ALSA's number of the card, its id, driver and name.
+    int number() const;
+    std::string id() const;
+    std::string driver() const;
+    std::string name() const;
 
     // The mixer element of that name (its first, index 0), or -ENOENT.
     std::int32_t find(const char *name) const;
     std::int32_t read(std::int32_t id, std::int32_t index) const;
     std::int32_t write(std::int32_t id, std::int32_t value, std::int32_t index) const;
-    // Fills info from the device's card information; CardType becomes number.
-    std::int32_t describe(std::int32_t number, TCardInfo *info) const;
+    // Fills info from the card information; CardType is ALSA's number of the card.
+    std::int32_t describe(TCardInfo *info) const;
 
 private:
     struct CloseControl {
@@ -32,11 +45,20 @@ private:
     struct FreeId {
         void operator()(snd_ctl_elem_id_t *id) const;
     };
+    struct FreeCardInfo {
+        void operator()(snd_ctl_card_info_t *info) const;
+    };
+    using Handle = std::unique_ptr<snd_ctl_t, CloseControl>;
     using ElementId = std::unique_ptr<snd_ctl_elem_id_t, FreeId>;
+    using CardInfo = std::unique_ptr<snd_ctl_card_info_t, FreeCardInfo>;
 
-    explicit AlsaCard(snd_ctl_t *handle);
+    // Fills elements with the ids of every element of the device; 0 or a negative error code.
+    static int listElements(snd_ctl_t *handle, std::vector<ElementId> &elements);
+    AlsaCard(std::string deviceName, Handle handle, CardInfo info, std::vector<ElementId> elements);
     const snd_ctl_elem_id_t *element(std::int32_t id) const;
 
-    std::unique_ptr<snd_ctl_t, CloseControl> m_handle;
-    std::vector<ElementId> m_elements;
+    const std::string m_deviceName;
+    const Handle m_handle;
+    const CardInfo m_info;
+    const std::vector<ElementId> m_elements;
 };

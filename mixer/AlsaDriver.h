@@ -4,15 +4,15 @@
 #include "Driver.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <string>
+#include <vector>
 
-// A real card through alsa-lib's control interface. Card N is the control
-// device that the name format gives with N in place of "%d"; it is opened on
-// first use and kept open. Identifiers are this backend's own: the position of
-// an element in the card's element list, plus one, so they do not depend on how
-// the kernel or a plugin numbers its elements.
+// Real cards through alsa-lib's control interface. Card N at the boundary is
+// the N-th of the open cards it is given (chooseAlsaCards finds them: the
+// panel's own card first), so no device is opened, or opened again, here.
+// Identifiers are this backend's own: the position of an element in the
+// card's element list, plus one, so they do not depend on how the kernel or a
+// plugin numbers its elements.
 //
 // Reads and writes address one value index of an integer or boolean element;
 // an index beyond the element's count addresses its last value. Writes are
@@ -20,7 +20,7 @@
 class AlsaDriver : public DriverInterface
 {
 public:
-    explicit AlsaDriver(std::string deviceNameFormat = "hw:%d");
+    explicit AlsaDriver(std::vector<std::unique_ptr<AlsaCard>> cards);
 
     std::int32_t findControl(std::int32_t card, const char *name, std::int32_t reserved) override;
     std::int32_t getValue(std::int32_t card, std::int32_t id, std::int32_t index) override;
@@ -30,9 +30,8 @@ public:
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
 
 private:
-    // The open card, or nullptr when its device cannot be opened (tried again next time).
-    AlsaCard *openCard(std::int32_t number);
+    // The card of that number, or nullptr.
+    const AlsaCard *card(std::int32_t number) const;
 
-    const std::string m_deviceNameFormat;
-    std::map<std::int32_t, std::unique_ptr<AlsaCard>> m_cards;
+    const std::vector<std::unique_ptr<AlsaCard>> m_cards;
 };

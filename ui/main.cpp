@@ -10,10 +10,10 @@ int main(int argc, char **argv)
     // The command line and the driver choice are settled before the display is opened.
     if (const std::optional<int> status = handleCommandLine(argc, argv))
         return *status;
-    std::unique_ptr<DriverInterface> driver = createDriverFromEnvironment();
-    if (!driver)
-        return 2;
-    installDriver(std::move(driver));
+    DriverChoice choice = createDriverFromEnvironment();
+    if (!choice.driver)
+        return choice.exitStatus;
+    installDriver(std::move(choice.driver));
 
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvendoquil"));

@@ -1,16 +1,49 @@
 #pragma once
 
+#include "AlsaCardChoice.h"
+#include "AlsaDriver.h"
+
 #include <QFile>
 #include <QTest>
 
-// The test control plugin's SB Live! 5.1, card 0 of these devices.
-inline constexpr char AlsaTestDevice[] = "tarvendoquil_test:%d";
-// The same card with every information text longer than its field.
-inline constexpr char AlsaLongTextsDevice[] = "tarvendoquil_test_long:%d";
+#include <memory>
+#include <string>
+#include <vector>
+
+// Devices of the test control plugin (asound.conf.in). An SB Live! 5.1 whose
+// values at opening are the simulated card's, ALSA card 0:
+inline constexpr char AlsaTestDevice[] = "tarvendoquil_test";
+// the same card with every information text longer than its field:
+inline constexpr char AlsaLongTextsDevice[] = "tarvendoquil_test_long";
+// the SB Live! 5.1 as Linux shows it, card 1 unless given (":2"), values shared
+// through the file that TARVENDOQUIL_TEST_CARD_STATE names:
+inline constexpr char AlsaLiveDevice[] = "tarvendoquil_live";
+// the same with a CD and an Aux switch per side:
+inline constexpr char AlsaLiveStereoSwitchesDevice[] = "tarvendoquil_live_stereo_switches";
+// an SB Live! without the 3D depth and the centre and LFE volumes:
+inline constexpr char AlsaLiveValueDevice[] = "tarvendoquil_live_value";
+// onboard audio, card 0 unless given:
+inline constexpr char AlsaOnboardDevice[] = "tarvendoquil_onboard";
 
 // Makes alsa-lib read only the tests' own configuration: no system or user file.
 inline void useTestAlsaConfiguration()
 {
     QVERIFY(QFile::exists(QStringLiteral(TARVENDOQUIL_TEST_ALSA_CONFIG)));
     qputenv("ALSA_CONFIG_PATH", TARVENDOQUIL_TEST_ALSA_CONFIG);
+}
+
+// An enumeration that lists these devices, in this order.
+inline AlsaEnumeration listing(std::vector<std::string> devices)
+{
+    return [devices = std::move(devices)] { return devices; };
+}
+
+// The ALSA backend with that device as card 0 and no other card.
+inline std::unique_ptr<AlsaDriver> openAlsaTestCard(const char *device)
+{
+    AlsaCardChoice choice = chooseAlsaCards(device, listing({}));
+    std::vector<std::unique_ptr<AlsaCard>> cards;
+    if (choice.inUse)
+        cards.push_back(std::move(choice.inUse));
+    return std::make_unique<AlsaDriver>(std::move(cards));
 }

@@ -1,23 +1,41 @@
 #pragma once
 
 #include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // What only the ALSA backend does, through alsa-lib itself against the test
-// control plugin (and, where the machine has no cards, against the kernel's
-// missing ones): its identifiers in the plugin's element order, texts cut to
-// their rooms, the version's form. What it shares with the simulated card is in
-// TestDriverContract.
+// control plugin: its identifiers in the plugin's element order, texts cut to
+// their rooms, the version's form, and the SB Live! 5.1 as Linux shows it
+// (power-on values, masking codec and clamping DSP, one or two switches per
+// input, values that other ALSA clients share). What it shares with the
+// simulated card is in TestDriverContract.
 class TestAlsaDriver : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
+    void cleanup();
 
     void identifiersFollowTheMixerElementsOfTheList_data();
     void identifiersFollowTheMixerElementsOfTheList();
     void longTextsAreCutToTheirRooms();
     void versionIsMajorAndMinor_data();
     void versionIsMajorAndMinor();
-    void withoutSoundCardsThereIsNothingToFind();
+    void withoutSoundCardsTheKernelListsNone();
+
+    void liveCardReadsAsLinuxPowersItOn();
+    void liveCardMasksAndClampsAsTheRealOne_data();
+    void liveCardMasksAndClampsAsTheRealOne();
+    void outOfRangeWritesComeOutClamped_data();
+    void outOfRangeWritesComeOutClamped();
+    void inputSwitchesHaveOneOrTwoChannels_data();
+    void inputSwitchesHaveOneOrTwoChannels();
+    void liveCardValuesAreSharedByEveryOpening();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
 };

@@ -1,12 +1,9 @@
 #include "TestDriverBoundary.h"
 
-#include "AlsaDriver.h"
 #include "ChildProcess.h"
 #include "DriverSelection.h"
 #include "MixerAccess.h"
 #include "RecordingDriver.h"
-#include "SimulatedDriver.h"
-#include "SoundCards.h"
 
 #include <QTest>
 
@@ -15,11 +12,6 @@
 #include <cstring>
 
 #include <sys/resource.h>
-
-namespace
-{
-enum class Backend { Alsa, Simulated };
-}
 
 void TestDriverBoundary::cleanup()
 {
@@ -86,36 +78,6 @@ void TestDriverBoundary::callWithoutADriverStopsWithAMessage()
     QVERIFY2(child.err.contains("no driver installed"), child.err.constData());
 }
 
-void TestDriverBoundary::environmentChoosesTheBackend_data()
-{
-    QTest::addColumn<QByteArray>("choice");
-    QTest::addColumn<Backend>("backend");
-    QTest::newRow("alsa") << QByteArray("alsa") << Backend::Alsa;
-    QTest::newRow("simulated") << QByteArray("simulated") << Backend::Simulated;
-    // Only meaningful without cards, where ALSA reports none.
-    QTest::newRow("unset, no cards") << QByteArray() << Backend::Simulated;
-}
-
-void TestDriverBoundary::environmentChoosesTheBackend()
-{
-    QFETCH(QByteArray, choice);
-    QFETCH(Backend, backend);
-    if (choice.isEmpty()) {
-        if (machineHasSoundCards())
-            QSKIP("this machine has sound cards, which the tests leave alone");
-        qunsetenv("TARVENDOQUIL_DRIVER");
-    } else {
-        qputenv("TARVENDOQUIL_DRIVER", choice);
-    }
-
-    const std::unique_ptr<DriverInterface> driver = createDriverFromEnvironment();
-    QVERIFY(driver);
-    if (backend == Backend::Alsa)
-        QVERIFY(dynamic_cast<AlsaDriver *>(driver.get()));
-    else
-        QVERIFY(dynamic_cast<SimulatedDriver *>(driver.get()));
-}
-
 void TestDriverBoundary::unknownChoiceIsRefused_data()
 {
     QTest::addColumn<QByteArray>("choice");
@@ -129,8 +91,11 @@ void TestDriverBoundary::unknownChoiceIsRefused()
     QFETCH(QByteArray, choice);
     qputenv("TARVENDOQUIL_DRIVER", choice);
 
-    // As the panel's main() reacts to it.
-    const ChildResult child = runInChild([] { std::exit(createDriverFromEnvironment() ? 0 : 2); });
+    // As the panel's main() reacts to it, before any card is looked at.
+    const ChildResult child = runInChild([] {
+        const DriverChoice choice = createDriverFromEnvironment([]() -> std::vector<std::string> { std::abort(); });
+        std::exit(choice.driver ? 0 : choice.exitStatus);
+    });
     QVERIFY(child.exited);
     QCOMPARE(child.status, 2);
     QCOMPARE(child.out, QByteArray());

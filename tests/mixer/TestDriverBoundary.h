@@ -3,7 +3,8 @@
 #include <QObject>
 
 // The one process-wide driver: installing it, the six library calls that reach
-// it, and the choice of backend from the environment.
+// it, and the refusal of an unknown backend (the choice of card and backend
+// is TestCardSelection).
 class TestDriverBoundary : public QObject
 {
     Q_OBJECT
@@ -14,8 +15,6 @@ private Q_SLOTS:
     void installGivesBackThePreviousDriver();
     void libraryCallsReachTheInstalledDriver();
     void callWithoutADriverStopsWithAMessage();
-    void environmentChoosesTheBackend_data();
-    void environmentChoosesTheBackend();
     void unknownChoiceIsRefused_data();
     void unknownChoiceIsRefused();
 };

@@ -56,7 +56,7 @@ std::unique_ptr<DriverInterface> openBackend(Backend backend, const QTemporaryDi
 {
     if (backend == Backend::Simulated)
         return std::make_unique<SimulatedDriver>(dir.filePath(QStringLiteral("tarvendoquil/simulated-card")));
-    return std::make_unique<AlsaDriver>(AlsaTestDevice);
+    return openAlsaTestCard(AlsaTestDevice);
 }
 
 void addBackendRows()
@@ -203,7 +203,7 @@ void TestDriverContract::refusedCallsGiveTheirExactError_data()
     row("switch read index -1", {Operation::Get, 0, CDSwitchControl, 0, -1}, -EINVAL);
     row("identifier before index", {Operation::Get, 0, nullptr, FarBeyond, -1}, -ENOENT);
 
-    // No card 1 or -1 can be opened.
+    // There is no card 1 or -1.
     row("find on card 1", {Operation::Find, 1, MasterVolumeControl, 0, 0}, -ENODEV);
     row("read on card 1", {Operation::Get, 1, MasterVolumeControl, 0, 0}, -ENODEV);
     row("write on card 1", {Operation::Set, 1, MasterVolumeControl, 0, 0}, -ENODEV);

@@ -1,8 +1,10 @@
 #include "TestAlsaDriver.h"
+#include "TestCardSelection.h"
 #include "TestDriverBoundary.h"
 #include "TestDriverContract.h"
 #include "TestMixerAccess.h"
 #include "TestSimulatedDriver.h"
 #include "TestMain.h"
 
-TARVENDOQUIL_TEST_GUILESS_MAIN(TestMixerAccess, TestDriverBoundary, TestDriverContract, TestSimulatedDriver, TestAlsaDriver)
+TARVENDOQUIL_TEST_GUILESS_MAIN(TestMixerAccess, TestDriverBoundary, TestDriverContract, TestSimulatedDriver, TestAlsaDriver,
+                               TestCardSelection)

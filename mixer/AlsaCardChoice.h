@@ -1,0 +1,45 @@
+#pragma once
+
+#include "AlsaCard.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The control devices of the sound cards to choose from, in their order.
+using AlsaEnumeration = std::function<std::vector<std::string>()>;
+
+// The kernel's sound cards: "hw:N" for every card that snd_card_next lists.
+std::vector<std::string> kernelCardDevices();
+
+// The Linux driver of the SB Live! family, as the card information names it.
+inline constexpr char SBLiveDriver[] = "EMU10K1";
+
+// A control device that could not be opened.
+struct AlsaOpenFailure {
+    std::string device;
+    int error = 0;      // alsa-lib's negative error code
+    std::string detail; // what alsa-lib said about it, if anything
+};
+
+struct AlsaCardChoice {
+    // The panel's own card; nullptr when there is none.
+    std::unique_ptr<AlsaCard> inUse;
+    // Every other listed card that opened, in the enumeration's order.
+    std::vector<std::unique_ptr<AlsaCard>> others;
+    // Every listed device that did not open, but the one the request named.
+    std::vector<AlsaOpenFailure> failures;
+    // The device that the request named, when it did not open.
+    std::optional<AlsaOpenFailure> requestFailure;
+};
+
+// Opens every listed device once and chooses the panel's card: the one that
+// request names, or else the first listed card whose driver is the SB Live!'s.
+// A request is an ALSA card number ("1"), the id of a listed card ("Live"),
+// or else any control device name of the ALSA configuration ("hw:1", a
+// plugin's name), which is opened even when it is not listed; a listed card
+// that is the same card (same number and id) is then left out of the others.
+AlsaCardChoice chooseAlsaCards(std::string_view request, const AlsaEnumeration &enumerate = kernelCardDevices);

@@ -1,0 +1,230 @@
+#include "TestCardSelection.h"
+
+#include "ChildProcess.h"
+#include "DriverSelection.h"
+#include "MixerAccess.h"
+#include "SimulatedDriver.h"
+#include "TestAlsaCards.h"
+
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+// The cards as the test plugin's devices describe them in the messages.
+const QByteArray Onboard = "card 0 Intel \"HDA Intel PCH\"";
+const QByteArray Live = "card 1 Live \"SB Live! 5.1 [SB0100]\"";
+
+QByteArray simulatedLine(const QByteArray &found)
+{
+    return "tarvendoquil: no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: " + found
+        + "), using the simulated card; TARVENDOQUIL_CARD chooses an ALSA card, TARVENDOQUIL_DRIVER=simulated the simulated card\n";
+}
+
+QByteArray alsaRefusedLine(const QByteArray &found)
+{
+    return "tarvendoquil: TARVENDOQUIL_DRIVER=alsa, but no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: " + found
+        + "); TARVENDOQUIL_CARD chooses an ALSA card\n";
+}
+
+QByteArray lacksLines(const QByteArray &card, const QByteArrayList &names)
+{
+    QByteArray lines;
+    for (const QByteArray &name : names)
+        lines += "tarvendoquil: " + card + " has no control \"" + name + '"'
+            + (name.endsWith("Switch") ? "; the panel cannot run without it\n" : "; its slider changes nothing\n");
+    return lines;
+}
+
+// Onboard audio has a master volume and switch, none of the panel's others.
+const QByteArray OnboardLacks = lacksLines(
+    Onboard, {"CD Playback Switch", "CD Playback Volume", "Aux Playback Switch", "Aux Playback Volume", "Wave Playback Volume",
+              "Wave Center Playback Volume", "Wave Surround Playback Volume", "Wave LFE Playback Volume", "3D Control - Switch",
+              "3D Control Sigmatel - Depth"});
+
+void setOrUnset(const char *variable, const QByteArray &value)
+{
+    if (value.isNull())
+        qunsetenv(variable);
+    else
+        qputenv(variable, value);
+}
+
+// In the child: chooses as main() does, then prints the backend and, for each
+// card at the boundary, its type (ALSA's number) and id: "alsa: 1 Live, 0 Intel".
+void chooseAndDescribe(const QByteArrayList &devices)
+{
+    std::vector<std::string> listed;
+    for (const QByteArray &device : devices)
+        listed.push_back(device.toStdString());
+    const DriverChoice choice = createDriverFromEnvironment(listing(listed));
+    if (!choice.driver)
+        std::exit(choice.exitStatus);
+    DriverInterface &driver = *choice.driver;
+    std::printf("%s:", dynamic_cast<SimulatedDriver *>(&driver) ? "simulated" : "alsa");
+    for (std::int32_t card = 0; card < driver.cardCount(); ++card) {
+        TCardInfo info{};
+        driver.cardInfo(card, &info);
+        std::printf("%s %d %s", card == 0 ? "" : ",", info.CardType, info.Id);
+    }
+    std::exit(0);
+}
+}
+
+void TestCardSelection::initTestCase()
+{
+    useTestAlsaConfiguration();
+}
+
+void TestCardSelection::cleanup()
+{
+    qputenv("TARVENDOQUIL_DRIVER", "simulated");
+    qunsetenv("TARVENDOQUIL_CARD");
+}
+
+void TestCardSelection::cardsAndEnvironmentChooseTheCard_data()
+{
+    QTest::addColumn<QByteArrayList>("cards");
+    QTest::addColumn<QByteArray>("driver");  // null: unset
+    QTest::addColumn<QByteArray>("request"); // TARVENDOQUIL_CARD, null: unset
+    QTest::addColumn<QByteArray>("chosen");  // what chooseAndDescribe prints
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+
+    const QByteArrayList none;
+    const QByteArrayList onboard{AlsaOnboardDevice};
+    const QByteArrayList onboardAndLive{AlsaOnboardDevice, AlsaLiveDevice};
+    const QByteArray unset;
+    const QByteArray bothCards = Onboard + ", " + Live;
+
+    QTest::newRow("none") << none << unset << unset << QByteArray("simulated: 0 Live") << simulatedLine("none") << 0;
+    QTest::newRow("none, alsa") << none << QByteArray("alsa") << unset << QByteArray() << alsaRefusedLine("none") << 1;
+    QTest::newRow("none, simulated") << none << QByteArray("simulated") << unset << QByteArray("simulated: 0 Live") << QByteArray() << 0;
+    QTest::newRow("none, a plugin named") << none << unset << QByteArray(AlsaLiveDevice) << QByteArray("alsa: 1 Live") << QByteArray() << 0;
+
+    QTest::newRow("onboard") << onboard << unset << unset << QByteArray("simulated: 0 Live") << simulatedLine(Onboard) << 0;
+    QTest::newRow("onboard, alsa") << onboard << QByteArray("alsa") << unset << QByteArray() << alsaRefusedLine(Onboard) << 1;
+    QTest::newRow("onboard, by number") << onboard << unset << QByteArray("0") << QByteArray("alsa: 0 Intel") << OnboardLacks << 0;
+
+    QTest::newRow("onboard and SB Live!") << onboardAndLive << unset << unset << QByteArray("alsa: 1 Live, 0 Intel") << QByteArray() << 0;
+    QTest::newRow("onboard and SB Live!, alsa")
+        << onboardAndLive << QByteArray("alsa") << unset << QByteArray("alsa: 1 Live, 0 Intel") << QByteArray() << 0;
+    QTest::newRow("onboard and SB Live!, simulated")
+        << onboardAndLive << QByteArray("simulated") << unset << QByteArray("simulated: 0 Live") << QByteArray() << 0;
+    QTest::newRow("onboard and SB Live!, number 1")
+        << onboardAndLive << unset << QByteArray("1") << QByteArray("alsa: 1 Live, 0 Intel") << QByteArray() << 0;
+    QTest::newRow("onboard and SB Live!, number 0")
+        << onboardAndLive << unset << QByteArray("0") << QByteArray("alsa: 0 Intel, 1 Live") << OnboardLacks << 0;
+    QTest::newRow("onboard and SB Live!, id Live")
+        << onboardAndLive << unset << QByteArray("Live") << QByteArray("alsa: 1 Live, 0 Intel") << QByteArray() << 0;
+    QTest::newRow("onboard and SB Live!, alsa, id Intel")
+        << onboardAndLive << QByteArray("alsa") << QByteArray("Intel") << QByteArray("alsa: 0 Intel, 1 Live") << OnboardLacks << 0;
+    QTest::newRow("onboard and SB Live!, a listed device")
+        << onboardAndLive << unset << QByteArray(AlsaLiveDevice) << QByteArray("alsa: 1 Live, 0 Intel") << QByteArray() << 0;
+    // Opened although not listed; both listed cards follow.
+    QTest::newRow("onboard and SB Live!, another card named")
+        << onboardAndLive << unset << QByteArray(AlsaLiveStereoSwitchesDevice + QByteArray(":5"))
+        << QByteArray("alsa: 5 Live, 0 Intel, 1 Live") << QByteArray() << 0;
+    // The same card under another device name is not listed twice; its lines
+    // show that the named device is the one in use.
+    QTest::newRow("onboard and SB Live!, the same card named otherwise")
+        << onboardAndLive << unset << QByteArray(AlsaLiveValueDevice) << QByteArray("alsa: 1 Live, 0 Intel")
+        << lacksLines("card 1 Live \"SB Live! Value [CT4832]\"",
+                      {"Wave Center Playback Volume", "Wave LFE Playback Volume", "3D Control Sigmatel - Depth"})
+        << 0;
+    QTest::newRow("onboard and SB Live!, unknown")
+        << onboardAndLive << unset << QByteArray("nosuch") << QByteArray()
+        << "tarvendoquil: TARVENDOQUIL_CARD=\"nosuch\" is no ALSA card's number or id, and the control device nosuch cannot be "
+           "opened: No such file or directory (alsa-lib: Invalid CTL nosuch); ALSA cards: "
+            + bothCards + "\n"
+        << 1;
+    QTest::newRow("onboard and SB Live!, unknown, simulated")
+        << onboardAndLive << QByteArray("simulated") << QByteArray("nosuch") << QByteArray("simulated: 0 Live") << QByteArray() << 0;
+
+    QTest::newRow("SB Live! first")
+        << QByteArrayList{AlsaLiveDevice + QByteArray(":0"), AlsaOnboardDevice + QByteArray(":1")} << unset << unset
+        << QByteArray("alsa: 0 Live, 1 Intel") << QByteArray() << 0;
+    const QByteArrayList gap{AlsaOnboardDevice, AlsaLiveDevice + QByteArray(":3")};
+    QTest::newRow("a gap") << gap << unset << unset << QByteArray("alsa: 3 Live, 0 Intel") << QByteArray() << 0;
+    QTest::newRow("a gap, number 3") << gap << unset << QByteArray("3") << QByteArray("alsa: 3 Live, 0 Intel") << QByteArray() << 0;
+    QTest::newRow("two SB Live!, the first")
+        << QByteArrayList{AlsaOnboardDevice, AlsaLiveDevice, AlsaLiveValueDevice + QByteArray(":2")} << unset << unset
+        << QByteArray("alsa: 1 Live, 0 Intel, 2 Live") << QByteArray() << 0;
+    QTest::newRow("a listed card that does not open")
+        << QByteArrayList{"tarvendoquil_missing", AlsaLiveDevice} << unset << unset << QByteArray("alsa: 1 Live")
+        << QByteArray("tarvendoquil: cannot open the ALSA card tarvendoquil_missing: No such file or directory "
+                      "(alsa-lib: Invalid CTL tarvendoquil_missing)\n")
+        << 0;
+}
+
+void TestCardSelection::cardsAndEnvironmentChooseTheCard()
+{
+    QFETCH(QByteArrayList, cards);
+    QFETCH(QByteArray, driver);
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, err);
+    QFETCH(int, status);
+
+    setOrUnset("TARVENDOQUIL_DRIVER", driver);
+    setOrUnset("TARVENDOQUIL_CARD", request);
+    const ChildResult child = runInChild([&cards] { chooseAndDescribe(cards); });
+    QVERIFY(child.exited);
+    QCOMPARE(child.err, err);
+    QCOMPARE(child.out, chosen);
+    QCOMPARE(child.status, status);
+}
+
+void TestCardSelection::missingControlsAreNamedOnceEach_data()
+{
+    QTest::addColumn<QByteArray>("device");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+    QTest::newRow("every control") << QByteArray(AlsaLiveDevice) << QByteArray() << 0;
+    // Its sliders move and go nowhere.
+    QTest::newRow("no depth, centre or LFE")
+        << QByteArray(AlsaLiveValueDevice)
+        << lacksLines("card 1 Live \"SB Live! Value [CT4832]\"",
+                      {"Wave Center Playback Volume", "Wave LFE Playback Volume", "3D Control Sigmatel - Depth"})
+        << 0;
+    // A missing switch still ends the run, with the mixer procedures' own line.
+    QTest::newRow("no CD switch")
+        << QByteArray(AlsaOnboardDevice)
+        << OnboardLacks
+            + "tarvendoquil: \"CD Playback Switch\" reads -2 at value index 0, neither off nor on; this panel needs a Creative SB "
+              "Live! 5.1\n"
+        << 1;
+}
+
+void TestCardSelection::missingControlsAreNamedOnceEach()
+{
+    QFETCH(QByteArray, device);
+    QFETCH(QByteArray, err);
+    QFETCH(int, status);
+    qunsetenv("TARVENDOQUIL_DRIVER");
+    qputenv("TARVENDOQUIL_CARD", device);
+
+    const ChildResult child = runInChild([] {
+        DriverChoice choice = createDriverFromEnvironment(listing({}));
+        if (!choice.driver)
+            std::exit(choice.exitStatus);
+        installDriver(std::move(choice.driver));
+        // Read and write every value twice, as a start-up and a Load do.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const MixerControl &control : MixerControls) {
+                for (std::int32_t index = 0; index < control.channels; ++index) {
+                    if (control.kind == ControlKind::Switch) {
+                        MixerSetSwitch(control.name, index, MixerGetSwitch(control.name, index));
+                    } else {
+                        MixerSetVolume(control.name, index, MixerGetVolume(control.name, index));
+                    }
+                }
+            }
+        }
+    });
+    QVERIFY(child.exited);
+    QCOMPARE(child.err, err);
+    QCOMPARE(child.status, status);
+}

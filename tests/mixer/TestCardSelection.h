@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+// Which backend and which card the panel takes, from the cards there are,
+// TARVENDOQUIL_DRIVER and TARVENDOQUIL_CARD: the card in use first, the card
+// count, every line on stderr and the exit status, through real alsa-lib on
+// the test control plugin's cards. And the lines for the controls that the
+// card in use lacks, once each.
+class TestCardSelection : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void cardsAndEnvironmentChooseTheCard_data();
+    void cardsAndEnvironmentChooseTheCard();
+    void missingControlsAreNamedOnceEach_data();
+    void missingControlsAreNamedOnceEach();
+};

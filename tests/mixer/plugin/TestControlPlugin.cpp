@@ -1,0 +1,272 @@
+// A control device in user space for the tests of the ALSA backend and of the
+// whole panel: a sound card as alsa-lib shows it, of one of the shapes of
+// TestCardShapes, with its values in TestCardValues.
+//
+// Configuration (every key but type optional):
+//   card N             ALSA's number of the card (0)
+//   shape S            contract, live or onboard (contract)
+//   stereo_switches B  the live card's CD and Aux switches with a value per side (false)
+//   without [ ... ]    names of elements the card lacks
+//   state PATH         the state file that shares the values; empty: none
+//   id, driver, name, longname, mixername   the card information's texts
+
+#include "TestCardShapes.h"
+#include "TestCardValues.h"
+
+#include <alsa/asoundlib.h>
+#include <alsa/control_external.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct TestCard {
+    TestCard(std::vector<TestElement> shape, std::string statePath)
+        : elements(std::move(shape))
+        , values(elements, std::move(statePath))
+    {
+    }
+
+    snd_ctl_ext_t ext{};
+    const std::vector<TestElement> elements;
+    TestCardValues values;
+};
+
+TestCard &cardOf(snd_ctl_ext_t *ext)
+{
+    return *static_cast<TestCard *>(ext->private_data);
+}
+
+// Fills a card information field as a driver does that uses the whole field: a
+// text of the field's size or more leaves no NUL inside it.
+template<std::size_t Size>
+void fillField(char (&field)[Size], const std::string &text)
+{
+    std::memset(field, 0, Size);
+    std::memcpy(field, text.data(), std::min(text.size(), Size));
+}
+
+// What the card keeps of a written value.
+long keptValue(const TestElement &element, long value)
+{
+    if (value >= element.minimum && value <= element.maximum)
+        return value;
+    return element.outOfRange == OutOfRange::Mask ? value & element.maximum : std::clamp(value, element.minimum, element.maximum);
+}
+
+void closeCard(snd_ctl_ext_t *ext)
+{
+    delete &cardOf(ext);
+}
+
+int elementCount(snd_ctl_ext_t *ext)
+{
+    return int(cardOf(ext).elements.size());
+}
+
+int listElement(snd_ctl_ext_t *ext, unsigned int offset, snd_ctl_elem_id_t *id)
+{
+    const std::vector<TestElement> &elements = cardOf(ext).elements;
+    if (offset >= elements.size())
+        return -EINVAL;
+    snd_ctl_elem_id_set_interface(id, elements[offset].interface);
+    snd_ctl_elem_id_set_name(id, elements[offset].name.c_str());
+    snd_ctl_elem_id_set_index(id, elements[offset].index);
+    return 0;
+}
+
+snd_ctl_ext_key_t findElement(snd_ctl_ext_t *ext, const snd_ctl_elem_id_t *id)
+{
+    const std::vector<TestElement> &elements = cardOf(ext).elements;
+    const auto found = std::find_if(elements.begin(), elements.end(), [id](const TestElement &element) {
+        return snd_ctl_elem_id_get_interface(id) == element.interface && snd_ctl_elem_id_get_index(id) == element.index
+            && element.name == snd_ctl_elem_id_get_name(id);
+    });
+    return found == elements.end() ? SND_CTL_EXT_KEY_NOT_FOUND : snd_ctl_ext_key_t(found - elements.begin());
+}
+
+int getAttribute(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, int *type, unsigned int *access, unsigned int *count)
+{
+    const TestElement &element = cardOf(ext).elements[key];
+    *type = element.isBoolean ? SND_CTL_ELEM_TYPE_BOOLEAN : SND_CTL_ELEM_TYPE_INTEGER;
+    *access = SND_CTL_EXT_ACCESS_READWRITE;
+    *count = element.count;
+    return 0;
+}
+
+int getIntegerInfo(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *minimum, long *maximum, long *step)
+{
+    const TestElement &element = cardOf(ext).elements[key];
+    *minimum = element.minimum;
+    *maximum = element.maximum;
+    *step = 1;
+    return 0;
+}
+
+int readInteger(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *value)
+{
+    TestCard &card = cardOf(ext);
+    // Another process may have written since.
+    card.values.reload();
+    std::copy_n(card.values.values(key).begin(), card.elements[key].count, value);
+    return 0;
+}
+
+int writeInteger(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *value)
+{
+    TestCard &card = cardOf(ext);
+    const TestElement &element = card.elements[key];
+    const bool refused = element.outOfRange == OutOfRange::Refuse && std::any_of(value, value + element.count, [&element](long v) {
+        return v < element.minimum || v > element.maximum;
+    });
+    if (refused)
+        return -EINVAL;
+    long written[MaxTestElementCount] = {};
+    std::transform(value, value + element.count, written, [&element](long v) { return keptValue(element, v); });
+    card.values.reload();
+    const bool changed = !std::equal(written, written + element.count, card.values.values(key).begin());
+    if (const int error = card.values.store(key, written); error < 0)
+        return error;
+    // Like a kernel driver: 1 when a value changed.
+    return changed ? 1 : 0;
+}
+
+int readEvent(snd_ctl_ext_t *, snd_ctl_elem_id_t *, unsigned int *)
+{
+    return -EAGAIN;
+}
+
+const snd_ctl_ext_callback_t Callbacks = [] {
+    snd_ctl_ext_callback_t callbacks{};
+    callbacks.close = closeCard;
+    callbacks.elem_count = elementCount;
+    callbacks.elem_list = listElement;
+    callbacks.find_elem = findElement;
+    callbacks.get_attribute = getAttribute;
+    callbacks.get_integer_info = getIntegerInfo;
+    callbacks.read_integer = readInteger;
+    callbacks.write_integer = writeInteger;
+    callbacks.read_event = readEvent;
+    return callbacks;
+}();
+
+struct Configuration {
+    long card = 0;
+    std::string shape = "contract";
+    bool stereoSwitches = false;
+    std::vector<std::string> without;
+    std::string state;
+    std::string id = "Live";
+    std::string driver = "EMU10K1";
+    std::string name = "SB Live! 5.1";
+    std::string longName = "SB Live! 5.1 at 0xd800, irq 11";
+    std::string mixerName = "SigmaTel STAC9721,23";
+};
+
+struct StringKey {
+    const char *key;
+    std::string Configuration::*setting;
+};
+
+constexpr StringKey StringKeys[] = {
+    {"shape", &Configuration::shape},
+    {"state", &Configuration::state},
+    {"id", &Configuration::id},
+    {"driver", &Configuration::driver},
+    {"name", &Configuration::name},
+    {"longname", &Configuration::longName},
+    {"mixername", &Configuration::mixerName},
+};
+
+int readString(snd_config_t *entry, std::string &into)
+{
+    const char *text = nullptr;
+    if (snd_config_get_string(entry, &text) < 0)
+        return -EINVAL;
+    into = text;
+    return 0;
+}
+
+int readStrings(snd_config_t *list, std::vector<std::string> &into)
+{
+    snd_config_iterator_t position;
+    snd_config_iterator_t next;
+    snd_config_for_each(position, next, list)
+    {
+        if (readString(snd_config_iterator_entry(position), into.emplace_back()) < 0)
+            return -EINVAL;
+    }
+    return 0;
+}
+
+int readEntry(snd_config_t *entry, const char *key, Configuration &configuration)
+{
+    const auto stringKey = std::find_if(std::begin(StringKeys), std::end(StringKeys),
+                                        [key](const StringKey &candidate) { return std::strcmp(candidate.key, key) == 0; });
+    if (stringKey != std::end(StringKeys))
+        return readString(entry, configuration.*(stringKey->setting));
+    if (std::strcmp(key, "card") == 0)
+        return snd_config_get_integer(entry, &configuration.card) < 0 ? -EINVAL : 0;
+    if (std::strcmp(key, "stereo_switches") == 0) {
+        const int on = snd_config_get_bool(entry);
+        configuration.stereoSwitches = on > 0;
+        return on < 0 ? -EINVAL : 0;
+    }
+    if (std::strcmp(key, "without") == 0)
+        return readStrings(entry, configuration.without);
+    return -EINVAL;
+}
+}
+
+extern "C" {
+
+SND_CTL_PLUGIN_DEFINE_FUNC(tarvendoquil_test)
+{
+    (void)root;
+    Configuration configuration;
+    snd_config_iterator_t position;
+    snd_config_iterator_t next;
+    snd_config_for_each(position, next, conf)
+    {
+        snd_config_t *const entry = snd_config_iterator_entry(position);
+        const char *key = nullptr;
+        if (snd_config_get_id(entry, &key) < 0 || std::strcmp(key, "comment") == 0 || std::strcmp(key, "type") == 0)
+            continue;
+        if (const int error = readEntry(entry, key, configuration); error < 0) {
+            SNDERR("Bad value of %s", key);
+            return error;
+        }
+    }
+    std::vector<TestElement> shape = testCardShape(configuration.shape, configuration.stereoSwitches, configuration.without);
+    if (shape.empty()) {
+        SNDERR("Unknown shape %s", configuration.shape.c_str());
+        return -EINVAL;
+    }
+
+    auto card = std::make_unique<TestCard>(std::move(shape), configuration.state);
+    card->ext.version = SND_CTL_EXT_VERSION;
+    card->ext.card_idx = int(configuration.card);
+    fillField(card->ext.id, configuration.id);
+    fillField(card->ext.driver, configuration.driver);
+    fillField(card->ext.name, configuration.name);
+    fillField(card->ext.longname, configuration.longName);
+    fillField(card->ext.mixername, configuration.mixerName);
+    card->ext.poll_fd = -1;
+    card->ext.callback = &Callbacks;
+    card->ext.private_data = card.get();
+
+    if (const int error = snd_ctl_ext_create(&card->ext, name, mode); error < 0)
+        return error;
+    *handlep = card->ext.handle;
+    // From here on the handle owns the card; closeCard frees it.
+    card.release();
+    return 0;
+}
+
+SND_CTL_PLUGIN_SYMBOL(tarvendoquil_test)
+}
