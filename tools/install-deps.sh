@@ -12,6 +12,7 @@ packages=(
     xvfb openbox xdotool x11-utils xclip
     desktop-file-utils appstream groff-base  # the checks of the desktop entry, the AppStream entry, the manual page
     dpkg-dev file  # the Debian package's library dependencies
+    alsa-utils  # amixer, the ALSA client that checks the panel over ALSA
 )
 
 missing=()
