@@ -26,10 +26,11 @@ Keys:
 
 Environment:
   TARVENDOQUIL_DRIVER  "alsa" drives the sound card through ALSA, "simulated" a
-                       built-in simulated SB Live! 5.1; unset, ALSA when it
-                       reports a card, otherwise the simulated card
+                       built-in simulated SB Live! 5.1; unset, ALSA when
+                       TARVENDOQUIL_CARD is set or an SB Live! (driver EMU10K1)
+                       is among the ALSA cards, otherwise the simulated card
   TARVENDOQUIL_CARD    the ALSA card to drive: an index, a card id or a control
-                       device name
+                       device name; unset, the first SB Live!
 
 Files:
   $XDG_CONFIG_HOME/Tarvendoquil.ini (default ~/.config/Tarvendoquil.ini)
@@ -37,8 +38,9 @@ Files:
   $XDG_RUNTIME_DIR/tarvendoquil/simulated-card
                        the simulated card's values, shared by every open panel
 
-Exit status: 0 when the window is closed; 1 when the card fails or the display
-cannot be opened; 2 for a bad option or driver choice.
+Exit status: 0 when the window is closed; 1 when there is no ALSA card to use,
+the card fails or the display cannot be opened; 2 for a bad option or driver
+choice.
 )";
 
 // The options that QGuiApplication, QApplication and the X11 platform take out
