@@ -105,7 +105,7 @@ void AlsaCard::FreeCardInfo::operator()(snd_ctl_card_info_t *info) const
 AlsaCard::Opening AlsaCard::open(const std::string &deviceName)
 {
     const AlsaErrorCapture capture;
-    const auto failure = [&capture](int error) { return Opening{nullptr, error, capture.messages()}; };
+    const auto failure = [&](int error) { return Opening{nullptr, {deviceName, error, capture.messages()}}; };
 
     snd_ctl_t *opened = nullptr;
     if (const int error = snd_ctl_open(&opened, deviceName.c_str(), 0); error < 0)
@@ -121,7 +121,7 @@ AlsaCard::Opening AlsaCard::open(const std::string &deviceName)
     std::vector<ElementId> elements;
     if (const int error = listElements(handle.get(), elements); error < 0)
         return failure(error);
-    return {std::unique_ptr<AlsaCard>(new AlsaCard(deviceName, std::move(handle), std::move(info), std::move(elements))), 0, {}};
+    return {std::unique_ptr<AlsaCard>(new AlsaCard(deviceName, std::move(handle), std::move(info), std::move(elements))), {}};
 }
 
 int AlsaCard::listElements(snd_ctl_t *handle, std::vector<ElementId> &elements)

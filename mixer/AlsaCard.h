@@ -11,6 +11,13 @@ typedef struct _snd_ctl snd_ctl_t;
 typedef struct _snd_ctl_elem_id snd_ctl_elem_id_t;
 typedef struct _snd_ctl_card_info snd_ctl_card_info_t;
 
+// A control device that could not be opened.
+struct AlsaOpenFailure {
+    std::string device;
+    int error = 0;      // alsa-lib's negative error code
+    std::string detail; // what alsa-lib said about it, if anything
+};
+
 // One open control device with its card information and the table of its
 // elements, both read once when it is opened. An element's identifier is its
 // position in that table plus one.
@@ -19,8 +26,7 @@ class AlsaCard
 public:
     struct Opening {
         std::unique_ptr<AlsaCard> card; // nullptr when the device could not be opened
-        int error = 0;                  // then alsa-lib's negative error code
-        std::string detail;             // and what alsa-lib said about it, if anything
+        AlsaOpenFailure failure;        // then why
     };
     static Opening open(const std::string &deviceName);
 

@@ -56,7 +56,7 @@ void takeRequested(std::string_view request, AlsaCardChoice &choice)
     }
     AlsaCard::Opening opening = AlsaCard::open(device);
     if (!opening.card) {
-        choice.requestFailure = AlsaOpenFailure{device, opening.error, std::move(opening.detail)};
+        choice.requestFailure = std::move(opening.failure);
         return;
     }
     choice.inUse = std::move(opening.card);
@@ -86,7 +86,7 @@ AlsaCardChoice chooseAlsaCards(std::string_view request, const AlsaEnumeration &
         if (opening.card)
             choice.others.push_back(std::move(opening.card));
         else
-            choice.failures.push_back({*device, opening.error, std::move(opening.detail)});
+            choice.failures.push_back(std::move(opening.failure));
     }
     if (request.empty())
         choice.inUse = takeFirst(choice.others, [](const AlsaCard &card) { return card.driver() == SBLiveDriver; });

@@ -18,13 +18,6 @@ std::vector<std::string> kernelCardDevices();
 // The Linux driver of the SB Live! family, as the card information names it.
 inline constexpr char SBLiveDriver[] = "EMU10K1";
 
-// A control device that could not be opened.
-struct AlsaOpenFailure {
-    std::string device;
-    int error = 0;      // alsa-lib's negative error code
-    std::string detail; // what alsa-lib said about it, if anything
-};
-
 struct AlsaCardChoice {
     // The panel's own card; nullptr when there is none.
     std::unique_ptr<AlsaCard> inUse;

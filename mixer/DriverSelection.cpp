@@ -66,7 +66,7 @@ DriverChoice chooseAlsa(bool asked, const QByteArray &request, const AlsaEnumera
     if (!cards.inUse) {
         const std::string found = "ALSA cards: " + cardsText(cards.others);
         if (cards.requestFailure) {
-            printLine("TARVENDOQUIL_CARD=\"" + request.toStdString() + "\" is no ALSA card's number or id, and the control device "
+            printLine("TARVENDOQUIL_CARD=\"" + request.toStdString() + "\": no ALSA card has this number or id, and the control device "
                       + cards.requestFailure->device + " cannot be opened: " + failureText(*cards.requestFailure) + "; " + found);
             return {nullptr, NoCardStatus};
         }

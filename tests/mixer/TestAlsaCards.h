@@ -25,11 +25,13 @@ inline constexpr char AlsaLiveValueDevice[] = "tarvendoquil_live_value";
 // onboard audio, card 0 unless given:
 inline constexpr char AlsaOnboardDevice[] = "tarvendoquil_onboard";
 
-// Makes alsa-lib read only the tests' own configuration: no system or user file.
+// Makes alsa-lib read only the tests' own configuration: no system or user
+// file. The plugin's cards keep their values while they are open, in no file.
 inline void useTestAlsaConfiguration()
 {
     QVERIFY(QFile::exists(QStringLiteral(TARVENDOQUIL_TEST_ALSA_CONFIG)));
     qputenv("ALSA_CONFIG_PATH", TARVENDOQUIL_TEST_ALSA_CONFIG);
+    qunsetenv("TARVENDOQUIL_TEST_CARD_STATE");
 }
 
 // An enumeration that lists these devices, in this order.

@@ -136,8 +136,8 @@ void TestCardSelection::cardsAndEnvironmentChooseTheCard_data()
         << 0;
     QTest::newRow("onboard and SB Live!, unknown")
         << onboardAndLive << unset << QByteArray("nosuch") << QByteArray()
-        << "tarvendoquil: TARVENDOQUIL_CARD=\"nosuch\" is no ALSA card's number or id, and the control device nosuch cannot be "
-           "opened: No such file or directory (alsa-lib: Invalid CTL nosuch); ALSA cards: "
+        << "tarvendoquil: TARVENDOQUIL_CARD=\"nosuch\": no ALSA card has this number or id, and the control device nosuch cannot "
+           "be opened: No such file or directory (alsa-lib: Invalid CTL nosuch); ALSA cards: "
             + bothCards + "\n"
         << 1;
     QTest::newRow("onboard and SB Live!, unknown, simulated")
