@@ -1,13 +1,16 @@
 #include "UnitVolume.h"
 
+#include "PanelStyle.h"
 #include "PointerMenu.h"
 #include "ScreenPlacement.h"
 #include "TTrackBar.h"
 #include "ui_UnitVolume.h"
 
+#include <QGroupBox>
 #include <QIcon>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
 // The pictures are built in as XPM arrays: read directly, without looking for
@@ -102,6 +105,14 @@ TFormVolume::TFormVolume(QWidget *parent)
 {
     setWindowIcon(iconWithDoubleSize(Pictures::WindowIcon));
     setFixedSize(size());
+
+    // Group boxes and scroll bars painted without images or worker threads.
+    auto *const panelStyle = new PanelStyle;
+    panelStyle->setParent(this);
+    for (QWidget *const part : findChildren<QGroupBox *>())
+        part->setStyle(panelStyle);
+    for (QWidget *const part : findChildren<QScrollBar *>())
+        part->setStyle(panelStyle);
 
     // No component has a menu of its own: every request goes up to the window.
     for (QWidget *const child : findChildren<QWidget *>())

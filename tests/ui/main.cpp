@@ -1,4 +1,5 @@
 #include "LayoutTest.h"
+#include "PanelStyleTest.h"
 #include "TestMain.h"
 #include "TrackBarTest.h"
 #include "WindowIdentityTest.h"
@@ -6,4 +7,4 @@
 
 #include <QApplication>
 
-TARVENDOQUIL_TEST_MAIN(LayoutTest, TrackBarTest, WindowTest, WindowIdentityTest)
+TARVENDOQUIL_TEST_MAIN(LayoutTest, PanelStyleTest, TrackBarTest, WindowTest, WindowIdentityTest)
