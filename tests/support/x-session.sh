@@ -1,12 +1,63 @@
-# Shell functions for driving the built panel in a real X server with a window
-# manager, as a user sees it. Source it, then call x_session_start <output folder>.
-# The output folder keeps the screenshots and the logs.
+# Shell functions for running programs in a real X server with a window
+# manager, as a user sees them: the real-window tests and the whole-process
+# benchmarks share them. Source this file, then:
+#
+#   x_session_start FOLDER      A fresh FOLDER with a private home, profile,
+#                               cache, data and runtime folder (exported as
+#                               HOME and XDG_*), the simulated card, then an X
+#                               server on a free display and a window manager.
+#                               Sets DISPLAY, screen_width and screen_height and
+#                               ends the session's programs when the shell exits.
+#                               The folder keeps the logs and screenshots.
+#   x_session_background CMD... Runs CMD in the background as part of the
+#                               session (ended with it); $! is its pid.
+#   wait_for SECONDS CMD...     Runs CMD every 0.1 s until it succeeds, for at
+#                               most SECONDS; fails if it never does. CMD may be
+#                               a shell function.
+#   fail MESSAGE                Prints "FAIL: MESSAGE" and ends the script.
+#
+# For the panel itself:
+#
+#   panel_start PROGRAM [ARG...]  Starts the panel and waits for its window;
+#                               sets $panel (its pid) and $window (its X window)
+#                               and activates the window.
+#   panel_close                 Closes the window as a user does (Alt+F4 through
+#                               the window manager); the program must end with
+#                               status 0.
+#   client_size                 Prints the panel's client area as WIDTHxHEIGHT.
+#   wm_answer SECONDS CMD...    Runs CMD, a request that the window manager
+#                               decides on (xdotool windowsize, windowmove), and
+#                               waits until the manager has answered it with a
+#                               ConfigureNotify on the panel's window: the real
+#                               one when it changes the window, a synthetic one
+#                               when it refuses. CMD runs again every 0.1 s until
+#                               an answer is seen, so it must be safe to repeat.
+#   click_at X Y [BUTTON]       Clicks at X,Y of the client area (button 1 unless
+#                               given).
+#   focus_at X Y                Gives the keyboard focus to the component at X,Y
+#                               of the client area by a left click. Use it on a
+#                               component that a click leaves as it is: an edit,
+#                               the text area.
+#   press KEY...                Types keys (xdotool names) into the active window.
+#   menu_window                 Prints the X window of the panel's open popup
+#                               menu; fails if none is open. A menu is a viewable
+#                               window of the panel's process whose window type
+#                               says so, or (Qt 6.4 gives its popups the type
+#                               NORMAL) one that bypasses the window manager and
+#                               is transient for the panel's window.
+#                               menu_closed succeeds when no menu is open.
+#   screenshot NAME             Keeps a picture of the whole screen as NAME.png in
+#                               the session folder (GRAB_SCREEN names the tool).
 
 x_session_pids=()
 
 x_session_cleanup() {
+    local pid
     for pid in "${x_session_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${x_session_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
     done
 }
 
@@ -15,7 +66,6 @@ fail() {
     exit 1
 }
 
-# Polls a command every 0.1 s, for at most the given number of seconds.
 wait_for() {
     local seconds=$1
     shift
@@ -27,14 +77,11 @@ wait_for() {
     done
 }
 
-# Keeps a picture of the whole screen as <name>.png, taken by the grab_screen
-# tool that $GRAB_SCREEN names.
-screenshot() {
-    "$GRAB_SCREEN" "$out/$1.png" || echo "no screenshot $1" >&2
+x_session_background() {
+    "$@" &
+    x_session_pids+=($!)
 }
 
-# A fresh, private home, profile and runtime folder in the output folder, the
-# simulated card, then an X server on a free display and a window manager.
 x_session_start() {
     out=$1
     rm -rf "$out"
@@ -42,46 +89,91 @@ x_session_start() {
     chmod 700 "$out/runtime"
     export HOME=$out/home XDG_CONFIG_HOME=$out/config XDG_CACHE_HOME=$out/cache XDG_DATA_HOME=$out/data
     export XDG_RUNTIME_DIR=$out/runtime TARVENDOQUIL_DRIVER=simulated QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY SESSION_MANAGER
+    # Nothing of the desktop the script may have been started from.
+    unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
     trap x_session_cleanup EXIT
 
     # The X server picks a free display and names it on the descriptor.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-    x_session_pids+=($!)
+    x_session_background Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log"
     wait_for 10 grep -q . "$out/display" || fail "the X server did not start"
     export DISPLAY=":$(head -n1 "$out/display")"
+    read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 
-    openbox --sm-disable >"$out/openbox.log" 2>&1 &
-    x_session_pids+=($!)
+    x_session_background openbox --sm-disable >"$out/openbox.log" 2>&1
     wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "the window manager did not start"
 }
 
 panel_title='Creative SBLive 5.1 Tarvendoquil'
 
-# Starts the program and sets $panel (its pid) and $window (its X window).
 panel_start() {
-    "$1" >"$out/program.log" 2>&1 &
+    x_session_background "$@" >"$out/program.log" 2>&1
     panel=$!
-    x_session_pids+=($panel)
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${panel_title}\$" | head -n1) \
         || fail "no window named \"$panel_title\""
     xdotool windowactivate --sync "$window"
 }
 
-# Asks the window manager to close the panel; the program must end with status 0.
 panel_close() {
     xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-    for _ in $(seq 100); do
-        kill -0 "$panel" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$panel" 2>/dev/null && fail "the program did not end after the close request"
+    wait_for 10 panel_ended || fail "the program did not end after the close request"
     local status=0
     wait "$panel" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
-# Clicks at a place given in the window's client coordinates.
+panel_ended() {
+    ! kill -0 "$panel" 2>/dev/null
+}
+
+client_size() {
+    xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'
+}
+
+wm_answer() {
+    local seconds=$1
+    shift
+    local events
+    events=$(mktemp "$out/configure-events.XXXXXX")
+    xev -id "$window" -event structure >"$events" 2>&1 &
+    local listener=$!
+    local status=0
+    wait_for "$seconds" sh -c '"$@" && grep -q ConfigureNotify "$0"' "$events" "$@" || status=$?
+    kill "$listener" 2>/dev/null || true
+    wait "$listener" 2>/dev/null || true
+    return "$status"
+}
+
 click_at() {
     xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"
+}
+
+focus_at() {
+    click_at "$1" "$2" 1
+}
+
+press() {
+    xdotool key --clearmodifiers --delay 30 "$@"
+}
+
+menu_window() {
+    local id properties
+    for id in $(xdotool search --onlyvisible --pid "$panel" 2>/dev/null); do
+        [ "$id" != "$window" ] || continue
+        properties=$(xprop -id "$id" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR 2>/dev/null) || continue
+        if grep -q -e _NET_WM_WINDOW_TYPE_POPUP_MENU -e _NET_WM_WINDOW_TYPE_DROPDOWN_MENU <<<"$properties" \
+            || { grep -q "^WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$window")\$" <<<"$properties" \
+                && xwininfo -id "$id" | grep -q 'Override Redirect State: yes'; }; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+menu_closed() {
+    ! menu_window >/dev/null
+}
+
+screenshot() {
+    "$GRAB_SCREEN" "$out/$1.png" || echo "no screenshot $1" >&2
 }

@@ -40,15 +40,14 @@ expect_card() {
         || fail "after $step the card holds: $(diff "$out/expected-card" "$card" || true)"
 }
 
-press() {
-    xdotool key --clearmodifiers --delay 30 "$@"
-}
-
 write_card 40 50 70 70 >"$card"
 panel_start "$program"
 
-# The first tab stop has the focus; four Tabs reach the right front slider.
-press Tab Tab Tab Tab Up Up Up
+# A click on the right rear edit gives it the focus; seven Tabs reach the right
+# front slider: both link boxes, from the start again the three Master boxes,
+# then the right rear and the right front slider.
+focus_at 450 270
+press Tab Tab Tab Tab Tab Tab Tab Up Up Up
 expect_card "three Up keys on the right front slider" 40 53 70 70
 
 # Ticking the front link box sets both sides to their mean, (40 + 53) / 2.
@@ -74,12 +73,9 @@ press Down Down
 expect_card "two more Down keys" 46 46 70 68
 
 # A right click on the text area opens the menu; a click on its first item loads.
-popups_before=$(xdotool search --onlyvisible --pid "$panel" 2>/dev/null | wc -l)
 click_at 140 350 3
-wait_for 5 sh -c "[ \$(xdotool search --onlyvisible --pid $panel 2>/dev/null | wc -l) -gt $popups_before ]" \
-    || fail "a right click on the text area opened no menu"
-menu=$(xdotool search --onlyvisible --pid "$panel" 2>/dev/null | grep -v "^$window\$" | tail -n1)
-eval "$(xdotool getwindowgeometry --shell "$menu")"
+wait_for 5 menu_window || fail "a right click on the text area opened no menu"
+eval "$(xdotool getwindowgeometry --shell "$(menu_window)")"
 screenshot menu-on-memo
 xdotool mousemove $((X + 20)) $((Y + HEIGHT / 4)) click 1
 expect_card "Load from the menu" 46 46 70 70
