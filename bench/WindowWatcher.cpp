@@ -1,17 +1,27 @@
-// Starts a program and watches its first window appear, for the whole-process
-// figures: the same watcher serves the panel and the minimal window alike.
+// Starts a program and watches its first window appear and get painted, for the
+// whole-process figures: the same watcher serves the panel and the minimal
+// windows alike.
 //
 //   tarvendoquil_window_watch [--settle MS] [--idle S] CAPTION PROGRAM [ARGUMENT...]
 //
 // Prints one line of key=value pairs:
 //   mapped_us   from just before exec to the first poll that finds a viewable
 //               top-level window of the program's pid named CAPTION
-//   poll_us     the mean time between two polls (the resolution of mapped_us)
+//   painted_us  from just before exec to the moment the X server has received
+//               images of every pixel of that window from the program: its first
+//               frame, painted and flushed (seen through the RECORD extension,
+//               whose reports the server sends on at the next poll)
+//   poll_us     the mean time between two polls for the window, the resolution
+//               of both
+//   threads     the program's threads after the settle time, at rest
 //   idle_ticks  with --idle: utime+stime in clock ticks spent during S seconds
 //   idle_switches  with --idle: context switches of all its threads meanwhile
 //   vmhwm_kb    peak resident size, read after the settle (and idle) time,
 //               just before the program is told to end
-// Exit status 0 when the window was found, 1 otherwise.
+// Exit status 0 when the window was found and painted, 1 otherwise.
+
+#include "ImagePutWatch.h"
+#include "ProcessStatus.h"
 
 #include <xcb/xcb.h>
 
@@ -19,11 +29,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,7 +41,7 @@
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
+using Clock = ImagePutWatch::Clock;
 using namespace std::chrono_literals;
 
 constexpr auto PollPause = 200us;
@@ -73,24 +80,27 @@ std::vector<xcb_window_t> managedWindows(xcb_connection_t *connection, xcb_windo
     const auto list = reply(xcb_get_property_reply(connection, askProperty(connection, root, atoms.clientList, XCB_ATOM_WINDOW), nullptr));
     if (!list || list->format != 32)
         return {};
-    const auto *const windows = static_cast<const xcb_window_t *>(xcb_get_property_value(list.get()));
-    return {windows, windows + xcb_get_property_value_length(list.get()) / 4};
+    std::vector<xcb_window_t> windows(std::size_t(xcb_get_property_value_length(list.get())) / sizeof(xcb_window_t));
+    std::memcpy(windows.data(), xcb_get_property_value(list.get()), windows.size() * sizeof(xcb_window_t));
+    return windows;
 }
 
-// One poll: is a window of pid, named caption, viewable now? The questions for
-// all managed windows go out at once, so a poll costs two round trips.
-bool windowIsUp(xcb_connection_t *connection, xcb_window_t root, const Atoms &atoms, pid_t pid, const std::string &caption)
+// One poll: the viewable window of pid named caption, if there is one now. The
+// questions for all managed windows go out at once, so a poll costs two round trips.
+std::optional<xcb_window_t> viewableWindow(xcb_connection_t *connection, xcb_window_t root, const Atoms &atoms, pid_t pid,
+                                           const std::string &caption)
 {
     struct Questions {
+        xcb_window_t window;
         xcb_get_property_cookie_t name;
         xcb_get_property_cookie_t pid;
         xcb_get_window_attributes_cookie_t attributes;
     };
     std::vector<Questions> asked;
     for (const xcb_window_t window : managedWindows(connection, root, atoms))
-        asked.push_back({askProperty(connection, window, atoms.wmName, atoms.utf8), askProperty(connection, window, atoms.wmPid, XCB_ATOM_CARDINAL),
-                         xcb_get_window_attributes(connection, window)});
-    bool found = false;
+        asked.push_back({window, askProperty(connection, window, atoms.wmName, atoms.utf8),
+                         askProperty(connection, window, atoms.wmPid, XCB_ATOM_CARDINAL), xcb_get_window_attributes(connection, window)});
+    std::optional<xcb_window_t> found;
     for (const Questions &questions : asked) {
         const auto name = reply(xcb_get_property_reply(connection, questions.name, nullptr));
         const auto owner = reply(xcb_get_property_reply(connection, questions.pid, nullptr));
@@ -99,59 +109,26 @@ bool windowIsUp(xcb_connection_t *connection, xcb_window_t root, const Atoms &at
             continue;
         const std::string text(static_cast<const char *>(xcb_get_property_value(name.get())), xcb_get_property_value_length(name.get()));
         const auto ownerPid = *static_cast<const std::uint32_t *>(xcb_get_property_value(owner.get()));
-        found = found || (text == caption && ownerPid == std::uint32_t(pid) && attributes->map_state == XCB_MAP_STATE_VIEWABLE);
+        if (text == caption && ownerPid == std::uint32_t(pid) && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            found = questions.window;
     }
     return found;
 }
 
-std::string readText(const std::filesystem::path &path)
+void roundTrip(xcb_connection_t *connection)
 {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    reply(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
-// utime + stime of the whole process, in clock ticks.
-long cpuTicks(pid_t pid)
-{
-    const std::string stat = readText("/proc/" + std::to_string(pid) + "/stat");
-    // The command name may hold spaces; the fields proper start after its ')'.
-    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-    std::string field;
-    long utime = 0;
-    long stime = 0;
-    for (int number = 3; fields >> field; ++number) {
-        if (number == 14)
-            utime = std::stol(field);
-        if (number == 15) {
-            stime = std::stol(field);
-            break;
-        }
-    }
-    return utime + stime;
-}
+struct Size {
+    int width;
+    int height;
+};
 
-// A number field of a /proc status file, such as "VmHWM:" (in kB).
-long statusField(const std::filesystem::path &status, const std::string &key)
+Size windowSize(xcb_connection_t *connection, xcb_window_t window)
 {
-    std::istringstream lines(readText(status));
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(key.size()));
-    }
-    return -1;
-}
-
-// Voluntary and involuntary context switches of every thread: each wake-up counts.
-long contextSwitches(pid_t pid)
-{
-    long sum = 0;
-    for (const auto &task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
-        sum += statusField(task.path() / "status", "voluntary_ctxt_switches:");
-        sum += statusField(task.path() / "status", "nonvoluntary_ctxt_switches:");
-    }
-    return sum;
+    const auto geometry = reply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    return geometry ? Size{geometry->width, geometry->height} : Size{0, 0};
 }
 
 void finish(pid_t pid)
@@ -198,6 +175,12 @@ int main(int argc, char **argv)
     const xcb_window_t root = screens.data->root;
     const Atoms atoms{atom(connection, "_NET_CLIENT_LIST"), atom(connection, "_NET_WM_NAME"), atom(connection, "_NET_WM_PID"),
                       atom(connection, "UTF8_STRING")};
+    const ImagePutWatch images;
+    if (!images.available()) {
+        std::fprintf(stderr, "tarvendoquil_window_watch: the X server has no RECORD extension\n");
+        xcb_disconnect(connection);
+        return 1;
+    }
 
     const Clock::time_point start = Clock::now();
     const pid_t pid = ::fork();
@@ -208,18 +191,30 @@ int main(int argc, char **argv)
     }
 
     long polls = 0;
+    std::optional<xcb_window_t> window;
+    Size size{0, 0};
     std::optional<Clock::time_point> mapped;
-    while (!mapped && Clock::now() - start < GiveUpAfter) {
-        ++polls;
-        if (windowIsUp(connection, root, atoms, pid, caption))
-            mapped = Clock::now();
-        else if (::waitpid(pid, nullptr, WNOHANG) == pid)
-            break;
-        else
+    std::optional<Clock::time_point> painted;
+    while (!painted && Clock::now() - start < GiveUpAfter && ::waitpid(pid, nullptr, WNOHANG) != pid) {
+        if (!window) {
+            ++polls;
+            window = viewableWindow(connection, root, atoms, pid, caption);
+            if (window) {
+                mapped = Clock::now();
+                size = windowSize(connection, *window);
+            }
+        }
+        if (window) {
+            // The server passes on what it records when it next sends anything
+            // to any client: a question of ours makes it send.
+            roundTrip(connection);
+            painted = images.wholeWindowPut(*window, size.width, size.height);
+        }
+        if (!painted)
             std::this_thread::sleep_for(PollPause);
     }
-    if (!mapped) {
-        std::fprintf(stderr, "tarvendoquil_window_watch: no window \"%s\" from %s\n", caption.c_str(), command[0]);
+    if (!painted) {
+        std::fprintf(stderr, "tarvendoquil_window_watch: no %s \"%s\" from %s\n", mapped ? "painted window" : "window", caption.c_str(), command[0]);
         finish(pid);
         xcb_disconnect(connection);
         return 1;
@@ -228,16 +223,17 @@ int main(int argc, char **argv)
     const auto micros = [](Clock::duration duration) {
         return long(std::chrono::duration_cast<std::chrono::microseconds>(duration).count());
     };
-    std::printf("mapped_us=%ld poll_us=%ld", micros(*mapped - start), micros((*mapped - start) / polls));
+    std::printf("mapped_us=%ld painted_us=%ld poll_us=%ld", micros(*mapped - start), micros(*painted - start), micros((*mapped - start) / polls));
 
     std::this_thread::sleep_for(settle);
+    std::printf(" threads=%ld", threadCount(pid));
     if (idle) {
         const long ticksBefore = cpuTicks(pid);
         const long switchesBefore = contextSwitches(pid);
         std::this_thread::sleep_for(*idle);
         std::printf(" idle_ticks=%ld idle_switches=%ld", cpuTicks(pid) - ticksBefore, contextSwitches(pid) - switchesBefore);
     }
-    std::printf(" vmhwm_kb=%ld\n", statusField("/proc/" + std::to_string(pid) + "/status", "VmHWM:"));
+    std::printf(" vmhwm_kb=%ld\n", statusField(pid, "VmHWM:"));
     std::fflush(stdout);
 
     finish(pid);

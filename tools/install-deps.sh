@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools
     libasound2-dev
-    libbenchmark-dev libxcb1-dev
+    libbenchmark-dev libxcb1-dev libxcb-record0-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb openbox xdotool x11-utils xclip
     desktop-file-utils appstream groff-base  # the checks of the desktop entry, the AppStream entry, the manual page
