@@ -44,10 +44,6 @@ expect_card() {
         || fail "after $step amixer reads \"$control\" as $(card_value "$control"), not $expected"
 }
 
-press() {
-    xdotool key --clearmodifiers --delay 30 "$@"
-}
-
 text_selected() {
     xclip -o -selection primary 2>/dev/null | grep -q '^card no: '
 }
@@ -76,9 +72,11 @@ set_card '3D Control Sigmatel - Depth' 2
 panel_start "$program"
 screenshot started
 
-# The first tab stop has the focus; four Tabs reach the right front slider,
-# which starts where amixer left it.
-press Tab Tab Tab Tab Up
+# A click on the right rear edit gives it the focus; seven Tabs reach the right
+# front slider (both link boxes, the three Master boxes, the right rear
+# slider), which starts where amixer left it.
+focus_at 450 270
+press Tab Tab Tab Tab Tab Tab Tab Up
 expect_card "one Up key on the right front slider" 'Wave Playback Volume' 40,51
 # Ticking the front link box sets both sides to their mean, (40 + 51) / 2.
 click_at 325 31

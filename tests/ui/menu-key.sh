@@ -11,20 +11,6 @@ program=$1
 x_session_start "$2"
 panel_start "$program"
 
-# The panel's open menu: its window of a menu's type. Qt 6.4 gives every popup
-# the normal type, so there the menu is the panel's one override-redirect window.
-menu_window() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$panel" 2>/dev/null); do
-        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -Eq '_NET_WM_WINDOW_TYPE_(POPUP|DROPDOWN)_MENU' \
-            || xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
-}
-
 # The open menu's lower-left corner on the screen, "x y".
 menu_corner() {
     local menu
@@ -36,10 +22,6 @@ pointer() {
     xdotool getmouselocation --shell | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}'
 }
 
-no_menu() {
-    ! menu_window >/dev/null
-}
-
 # Opens the menu with the given command and gives its lower-left corner.
 corner_after() {
     "$@"
@@ -49,7 +31,7 @@ corner_after() {
 
 close_menu() {
     xdotool key Escape
-    wait_for 5 no_menu || fail "the menu did not close"
+    wait_for 5 menu_closed || fail "the menu did not close"
 }
 
 # Each row: the component that gets the focus, a place in it to click, and the
@@ -60,7 +42,7 @@ rows=(
 )
 for row in "${rows[@]}"; do
     read -r name focus_x focus_y pointer_x pointer_y <<<"$row"
-    click_at "$focus_x" "$focus_y"
+    focus_at "$focus_x" "$focus_y"
     xdotool mousemove --window "$window" "$pointer_x" "$pointer_y"
     at=$(pointer)
 
