@@ -8,7 +8,15 @@
 //   stereo_switches B  the live card's CD and Aux switches with a value per side (false)
 //   without [ ... ]    names of elements the card lacks
 //   state PATH         the state file that shares the values; empty: none
+//   write_log PATH     a file that gets one line for every write received; empty: none
 //   id, driver, name, longname, mixername   the card information's texts
+//
+// With a state file the card reports changes as a kernel driver does, its own
+// process's writes among them: a subscriber is told of every element whose
+// values in the file differ from those it was told last, woken through an
+// inotify descriptor on the file's folder. Removing that folder makes the card
+// go away as an unplugged one does: its descriptor reports an error, reading
+// an event gives -ENODEV.
 
 #include "TestCardShapes.h"
 #include "TestCardValues.h"
@@ -18,23 +26,73 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace
 {
 struct TestCard {
-    TestCard(std::vector<TestElement> shape, std::string statePath)
+    TestCard(std::vector<TestElement> shape, std::string statePath, std::string writeLogPath)
         : elements(std::move(shape))
-        , values(elements, std::move(statePath))
+        , values(elements, statePath)
+        , reported(elements.size())
+        , writeLog(std::move(writeLogPath))
+        , notices(watchFolderOf(statePath))
     {
+    }
+    ~TestCard()
+    {
+        if (notices >= 0)
+            ::close(notices);
+    }
+    TestCard(const TestCard &) = delete;
+    TestCard &operator=(const TestCard &) = delete;
+
+    // A descriptor that becomes readable when a file is renamed into the state
+    // file's folder, or the folder goes; -1 without a state file.
+    static int watchFolderOf(const std::string &statePath)
+    {
+        if (statePath.empty())
+            return -1;
+        const std::string::size_type slash = statePath.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : statePath.substr(0, std::max<std::size_t>(slash, 1));
+        const int descriptor = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (descriptor >= 0 && ::inotify_add_watch(descriptor, folder.c_str(), IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) < 0) {
+            ::close(descriptor);
+            return -1;
+        }
+        return descriptor;
+    }
+
+    // Reads what the descriptor holds; the folder's going makes the card gone.
+    void takeNotices()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t got = 0;
+        while (notices >= 0 && (got = ::read(notices, buffer, sizeof buffer)) > 0) {
+            for (const char *at = buffer; at < buffer + got;) {
+                const auto *const notice = reinterpret_cast<const inotify_event *>(at);
+                gone = gone || (notice->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0;
+                at += sizeof(inotify_event) + notice->len;
+            }
+        }
     }
 
     snd_ctl_ext_t ext{};
     const std::vector<TestElement> elements;
     TestCardValues values;
+    // What the subscriber was told last, per element.
+    std::vector<TestCardValues::Values> reported;
+    const std::string writeLog;
+    const int notices;
+    bool gone = false;
 };
 
 TestCard &cardOf(snd_ctl_ext_t *ext)
@@ -117,10 +175,27 @@ int readInteger(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *value)
     return 0;
 }
 
+// One line per write received, by whom: pid, interface, name, index, values.
+void logWrite(const TestCard &card, const TestElement &element, const long *value)
+{
+    if (card.writeLog.empty())
+        return;
+    std::string line = std::to_string(::getpid()) + '\t' + snd_ctl_elem_iface_name(element.interface) + '\t' + element.name + '\t'
+        + std::to_string(element.index);
+    for (unsigned int channel = 0; channel < element.count; ++channel)
+        line += '\t' + std::to_string(value[channel]);
+    line += '\n';
+    if (std::FILE *const log = std::fopen(card.writeLog.c_str(), "a")) {
+        std::fputs(line.c_str(), log);
+        std::fclose(log);
+    }
+}
+
 int writeInteger(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *value)
 {
     TestCard &card = cardOf(ext);
     const TestElement &element = card.elements[key];
+    logWrite(card, element, value);
     const bool refused = element.outOfRange == OutOfRange::Refuse && std::any_of(value, value + element.count, [&element](long v) {
         return v < element.minimum || v > element.maximum;
     });
@@ -136,9 +211,48 @@ int writeInteger(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *value)
     return changed ? 1 : 0;
 }
 
-int readEvent(snd_ctl_ext_t *, snd_ctl_elem_id_t *, unsigned int *)
+void subscribeEvents(snd_ctl_ext_t *ext, int subscribe)
 {
+    TestCard &card = cardOf(ext);
+    if (!subscribe)
+        return;
+    // Only what changes from now on is reported.
+    card.values.reload();
+    for (std::size_t element = 0; element < card.elements.size(); ++element)
+        card.reported[element] = card.values.values(unsigned(element));
+}
+
+int readEvent(snd_ctl_ext_t *ext, snd_ctl_elem_id_t *id, unsigned int *mask)
+{
+    TestCard &card = cardOf(ext);
+    card.takeNotices();
+    if (card.gone)
+        return -ENODEV;
+    if (!ext->subscribed || card.notices < 0)
+        return -EAGAIN;
+    card.values.reload();
+    for (std::size_t element = 0; element < card.elements.size(); ++element) {
+        const TestElement &described = card.elements[element];
+        const TestCardValues::Values &now = card.values.values(unsigned(element));
+        if (std::equal(now.begin(), now.begin() + described.count, card.reported[element].begin()))
+            continue;
+        card.reported[element] = now;
+        snd_ctl_elem_id_set_interface(id, described.interface);
+        snd_ctl_elem_id_set_name(id, described.name.c_str());
+        snd_ctl_elem_id_set_index(id, described.index);
+        *mask = SND_CTL_EVENT_MASK_VALUE;
+        return 1;
+    }
     return -EAGAIN;
+}
+
+int pollRevents(snd_ctl_ext_t *ext, struct pollfd *descriptors, unsigned int count, unsigned short *revents)
+{
+    TestCard &card = cardOf(ext);
+    card.takeNotices();
+    // What the kernel's poll gives for a card that was unplugged.
+    *revents = card.gone ? POLLERR | POLLNVAL : count == 1 ? descriptors[0].revents : 0;
+    return 0;
 }
 
 const snd_ctl_ext_callback_t Callbacks = [] {
@@ -151,7 +265,9 @@ const snd_ctl_ext_callback_t Callbacks = [] {
     callbacks.get_integer_info = getIntegerInfo;
     callbacks.read_integer = readInteger;
     callbacks.write_integer = writeInteger;
+    callbacks.subscribe_events = subscribeEvents;
     callbacks.read_event = readEvent;
+    callbacks.poll_revents = pollRevents;
     return callbacks;
 }();
 
@@ -161,6 +277,7 @@ struct Configuration {
     bool stereoSwitches = false;
     std::vector<std::string> without;
     std::string state;
+    std::string writeLog;
     std::string id = "Live";
     std::string driver = "EMU10K1";
     std::string name = "SB Live! 5.1";
@@ -176,6 +293,7 @@ struct StringKey {
 constexpr StringKey StringKeys[] = {
     {"shape", &Configuration::shape},
     {"state", &Configuration::state},
+    {"write_log", &Configuration::writeLog},
     {"id", &Configuration::id},
     {"driver", &Configuration::driver},
     {"name", &Configuration::name},
@@ -248,7 +366,7 @@ SND_CTL_PLUGIN_DEFINE_FUNC(tarvendoquil_test)
         return -EINVAL;
     }
 
-    auto card = std::make_unique<TestCard>(std::move(shape), configuration.state);
+    auto card = std::make_unique<TestCard>(std::move(shape), configuration.state, configuration.writeLog);
     card->ext.version = SND_CTL_EXT_VERSION;
     card->ext.card_idx = int(configuration.card);
     fillField(card->ext.id, configuration.id);
@@ -256,7 +374,7 @@ SND_CTL_PLUGIN_DEFINE_FUNC(tarvendoquil_test)
     fillField(card->ext.name, configuration.name);
     fillField(card->ext.longname, configuration.longName);
     fillField(card->ext.mixername, configuration.mixerName);
-    card->ext.poll_fd = -1;
+    card->ext.poll_fd = card->notices;
     card->ext.callback = &Callbacks;
     card->ext.private_data = card.get();
 
