@@ -1,5 +1,6 @@
 #include "AlsaCard.h"
 
+#include "AlsaCardWatcher.h"
 #include "AlsaErrorCapture.h"
 #include "CardInfoRoom.h"
 
@@ -238,4 +239,9 @@ std::int32_t AlsaCard::describe(TCardInfo *info) const
     copyIntoRoom(filled.MixerName, boundedText(cardInfo, snd_ctl_card_info_get_mixername(cardInfo), sizeof filled.MixerName));
     *info = filled;
     return 0;
+}
+
+std::unique_ptr<CardWatcher> AlsaCard::watch() const
+{
+    return std::make_unique<AlsaCardWatcher>(m_handle.get(), m_deviceName);
 }

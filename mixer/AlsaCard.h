@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardWatcher.h"
 #include "TCardInfo.h"
 
 #include <cstdint>
@@ -43,6 +44,9 @@ public:
     std::int32_t write(std::int32_t id, std::int32_t value, std::int32_t index) const;
     // Fills info from the card information; CardType is ALSA's number of the card.
     std::int32_t describe(TCardInfo *info) const;
+    // Follows the card's control events until the watcher is gone, which must
+    // be before the card is.
+    std::unique_ptr<CardWatcher> watch() const;
 
 private:
     struct CloseControl {

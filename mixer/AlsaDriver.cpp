@@ -48,3 +48,9 @@ std::int32_t AlsaDriver::cardInfo(std::int32_t number, TCardInfo *info)
     const AlsaCard *const open = card(number);
     return open ? open->describe(info) : -ENODEV;
 }
+
+std::unique_ptr<CardWatcher> AlsaDriver::watchCard(std::int32_t number)
+{
+    const AlsaCard *const open = card(number);
+    return open ? open->watch() : DriverInterface::watchCard(number);
+}

@@ -28,6 +28,8 @@ public:
     std::int32_t version() override;
     std::int32_t cardCount() override;
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
+    // The card's control events.
+    std::unique_ptr<CardWatcher> watchCard(std::int32_t card) override;
 
 private:
     // The card of that number, or nullptr.

@@ -14,6 +14,11 @@ std::unique_ptr<DriverInterface> &driverSlot()
 }
 }
 
+std::unique_ptr<CardWatcher> DriverInterface::watchCard(std::int32_t /*card*/)
+{
+    return std::make_unique<CardWatcher>();
+}
+
 std::unique_ptr<DriverInterface> installDriver(std::unique_ptr<DriverInterface> driver)
 {
     return std::exchange(driverSlot(), std::move(driver));
@@ -58,4 +63,9 @@ std::int32_t DriverCardCount()
 std::int32_t DriverCardInfo(std::int32_t card, TCardInfo *info)
 {
     return installedDriver().cardInfo(card, info);
+}
+
+std::unique_ptr<CardWatcher> DriverWatchCard(std::int32_t card)
+{
+    return installedDriver().watchCard(card);
 }

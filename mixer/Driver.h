@@ -1,12 +1,14 @@
 #pragma once
 
+#include "CardWatcher.h"
 #include "TCardInfo.h"
 
 #include <cstdint>
 #include <memory>
 
 // The six operations of the audio driver's library. All arguments and results
-// are 32-bit signed, in the driver's own argument order.
+// are 32-bit signed, in the driver's own argument order. Beside them, a way to
+// follow a card's changes.
 class DriverInterface
 {
 public:
@@ -18,6 +20,10 @@ public:
     virtual std::int32_t version() = 0;
     virtual std::int32_t cardCount() = 0;
     virtual std::int32_t cardInfo(std::int32_t card, TCardInfo *info) = 0;
+
+    // Starts watching that card's controls, for as long as the watcher lives,
+    // which must not be longer than the driver. This default watches nothing.
+    virtual std::unique_ptr<CardWatcher> watchCard(std::int32_t card);
 };
 
 // The one process-wide driver, installed once before the window is built
@@ -32,3 +38,4 @@ std::int32_t DriverSetValue(std::int32_t card, std::int32_t id, std::int32_t val
 std::int32_t DriverVersion();
 std::int32_t DriverCardCount();
 std::int32_t DriverCardInfo(std::int32_t card, TCardInfo *info);
+std::unique_ptr<CardWatcher> DriverWatchCard(std::int32_t card);

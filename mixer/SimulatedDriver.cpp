@@ -2,6 +2,7 @@
 
 #include "AlsaVersion.h"
 #include "CardInfoRoom.h"
+#include "SimulatedCardWatcher.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -128,7 +129,7 @@ SimulatedDriver::SimulatedDriver(const QString &stateFilePath)
     : m_stateFilePath(stateFilePath)
     , m_folderPath(stateFilePath.isEmpty() ? QString() : QFileInfo(stateFilePath).path())
     , m_lockFile(stateFilePath.isEmpty() ? QString() : stateFilePath + QStringLiteral(".lock"))
-    , m_snapshot{powerOnValues(), std::nullopt}
+    , m_snapshot{powerOnValues(), std::nullopt, false}
 {
     if (m_stateFilePath.isEmpty()) {
         m_inMemory = true;
@@ -207,12 +208,35 @@ std::int32_t SimulatedDriver::cardInfo(std::int32_t card, TCardInfo *info)
     return 0;
 }
 
+std::unique_ptr<CardWatcher> SimulatedDriver::watchCard(std::int32_t card)
+{
+    if (card != SimulatedCardNumber || m_inMemory)
+        return DriverInterface::watchCard(card);
+    // Made now, as the first write would make it, so that there is something to
+    // watch; a folder that will not do is said by the first write.
+    if (!makeFolder(m_folderPath).isEmpty() || !privateFolderProblem(m_folderPath).isEmpty())
+        return DriverInterface::watchCard(card);
+    return std::make_unique<SimulatedCardWatcher>(*this, m_folderPath, QFileInfo(m_stateFilePath).fileName());
+}
+
+const SimulatedDriver::Values &SimulatedDriver::values()
+{
+    refresh();
+    return m_snapshot.values;
+}
+
+std::optional<SimulatedDriver::Values> SimulatedDriver::valuesInFile()
+{
+    refresh();
+    return !m_inMemory && m_snapshot.fromFile ? std::optional(m_snapshot.values) : std::nullopt;
+}
+
 SimulatedDriver::Snapshot SimulatedDriver::readSnapshot()
 {
     const SmallFile file = readSmallRegularFile(m_stateFilePath, StateFileLimitKiB);
     if (!file.problem.isEmpty())
         report(m_stateFilePath, file.problem, NotRead);
-    return {valuesIn(file.content), file.stamp};
+    return {valuesIn(file.content), file.stamp, file.stamp && file.problem.isEmpty()};
 }
 
 void SimulatedDriver::refresh()
@@ -251,10 +275,12 @@ bool SimulatedDriver::save(int position, int channel, std::int32_t value)
     Snapshot fresh = readSnapshot();
     fresh.values[position][channel] = value;
     const FileProblem problem = replaceFile(m_stateFilePath, stateFileText(fresh.values));
-    if (problem.isEmpty())
+    if (problem.isEmpty()) {
         fresh.stamp = stampOf(m_stateFilePath);
-    else
+        fresh.fromFile = true;
+    } else {
         report(m_stateFilePath, problem, NotSaved);
+    }
     m_snapshot = fresh;
     m_lockFile.release();
     return problem.isEmpty();

@@ -26,6 +26,9 @@
 // it is not, or there is none, the values stay in memory for the run. Every
 // problem with the files is said once on stderr, in one line; a write that
 // cannot be saved still takes effect in this instance and gives -EIO.
+//
+// Its card is followed through the state file's folder: every replacement of
+// the file that changes a value is reported, also this instance's own.
 class SimulatedDriver : public DriverInterface
 {
 public:
@@ -47,11 +50,21 @@ public:
     std::int32_t version() override;
     std::int32_t cardCount() override;
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
+    // Watches the state file's folder, made now if it is not there yet; in
+    // memory there is nothing to watch.
+    std::unique_ptr<CardWatcher> watchCard(std::int32_t card) override;
+
+    // What a read gives now, and what the state file holds now: both read
+    // again if the file has changed; the file's are none while there is no
+    // file that can be read, and in memory.
+    const Values &values();
+    std::optional<Values> valuesInFile();
 
 private:
     struct Snapshot {
         Values values;
         std::optional<FileStamp> stamp; // none: no file
+        bool fromFile = false; // the values are the file's, not power-on values
     };
 
     Snapshot readSnapshot();

@@ -1,5 +1,6 @@
 #include "TestAlsaDriver.h"
 #include "TestCardSelection.h"
+#include "TestCardWatch.h"
 #include "TestDriverBoundary.h"
 #include "TestDriverContract.h"
 #include "TestMixerAccess.h"
@@ -7,4 +8,4 @@
 #include "TestMain.h"
 
 TARVENDOQUIL_TEST_GUILESS_MAIN(TestMixerAccess, TestDriverBoundary, TestDriverContract, TestSimulatedDriver, TestAlsaDriver,
-                               TestCardSelection)
+                               TestCardSelection, TestCardWatch)

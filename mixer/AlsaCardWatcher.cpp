@@ -1,0 +1,117 @@
+#include "AlsaCardWatcher.h"
+
+#include <alsa/asoundlib.h>
+
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace
+{
+snd_ctl_event_t *newEvent()
+{
+    snd_ctl_event_t *event = nullptr;
+    snd_ctl_event_malloc(&event);
+    return event;
+}
+
+// The control whose values the event says changed, if it is one of the twelve.
+std::optional<ControlRow> changedControl(const snd_ctl_event_t *event)
+{
+    if (snd_ctl_event_get_type(event) != SND_CTL_EVENT_ELEM)
+        return std::nullopt;
+    // A removed element has nothing left to show; its mask has every bit set.
+    const unsigned int mask = snd_ctl_event_elem_get_mask(event);
+    if (mask == SND_CTL_EVENT_MASK_REMOVE || (mask & SND_CTL_EVENT_MASK_VALUE) == 0)
+        return std::nullopt;
+    if (snd_ctl_event_elem_get_interface(event) != SND_CTL_ELEM_IFACE_MIXER || snd_ctl_event_elem_get_index(event) != 0)
+        return std::nullopt;
+    const char *const name = snd_ctl_event_elem_get_name(event);
+    const auto found = std::find_if(MixerControls.begin(), MixerControls.end(),
+                                    [name](const MixerControl &control) { return std::strcmp(control.name, name) == 0; });
+    return found == MixerControls.end() ? std::nullopt : std::optional(found->row);
+}
+}
+
+void AlsaCardWatcher::FreeEvent::operator()(snd_ctl_event_t *event) const
+{
+    snd_ctl_event_free(event);
+}
+
+AlsaCardWatcher::AlsaCardWatcher(snd_ctl_t *handle, std::string deviceName)
+    : m_handle(handle)
+    , m_deviceName(std::move(deviceName))
+    , m_event(newEvent())
+{
+    if (!m_event)
+        return;
+    // Reads of events must never wait; element reads and writes are not affected.
+    if (const int error = snd_ctl_nonblock(m_handle, 1); error < 0) {
+        say("cannot report its changes", error, "does not follow");
+        return;
+    }
+    if (const int error = snd_ctl_subscribe_events(m_handle, 1); error < 0) {
+        say("cannot report its changes", error, "does not follow");
+        return;
+    }
+    m_subscribed = true;
+    const int count = snd_ctl_poll_descriptors_count(m_handle);
+    m_descriptors.resize(std::size_t(std::max(count, 0)));
+    const int filled = m_descriptors.empty() ? 0 : snd_ctl_poll_descriptors(m_handle, m_descriptors.data(), unsigned(m_descriptors.size()));
+    m_descriptors.resize(std::size_t(std::max(filled, 0)));
+    // A device without descriptors has no events to give: nothing to watch.
+    for (const pollfd &descriptor : m_descriptors) {
+        auto *const notifier = new QSocketNotifier(descriptor.fd, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &AlsaCardWatcher::takeEvents);
+        m_notifiers.push_back(notifier);
+    }
+}
+
+AlsaCardWatcher::~AlsaCardWatcher()
+{
+    if (m_subscribed)
+        snd_ctl_subscribe_events(m_handle, 0);
+    snd_ctl_nonblock(m_handle, 0);
+}
+
+void AlsaCardWatcher::takeEvents()
+{
+    // What the descriptors say now; an error or a hang-up means the card is gone.
+    ::poll(m_descriptors.data(), nfds_t(m_descriptors.size()), 0);
+    unsigned short revents = 0;
+    const int pollResult = snd_ctl_poll_descriptors_revents(m_handle, m_descriptors.data(), unsigned(m_descriptors.size()), &revents);
+
+    ControlSet changes;
+    int result = 0;
+    while ((result = snd_ctl_read(m_handle, m_event.get())) > 0) {
+        if (const std::optional<ControlRow> row = changedControl(m_event.get()))
+            changes.insert(*row);
+    }
+    // Nothing is reported from a card that is gone: reading it again could only fail.
+    if (pollResult < 0)
+        return stop(pollResult);
+    if (result < 0 && result != -EAGAIN)
+        return stop(result);
+    if ((revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
+        return stop(-ENODEV);
+    if (!changes.isEmpty())
+        Q_EMIT changed(changes);
+}
+
+void AlsaCardWatcher::stop(int error)
+{
+    for (QSocketNotifier *const notifier : m_notifiers)
+        notifier->setEnabled(false);
+    say("reports no more changes", error, "no longer follows");
+    Q_EMIT lost();
+}
+
+void AlsaCardWatcher::say(const char *what, int error, const char *consequence) const
+{
+    std::fprintf(stderr, "tarvendoquil: the ALSA card %s %s: %s; the panel %s the card\n", m_deviceName.c_str(), what,
+                 snd_strerror(error), consequence);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CardWatcher.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+
+typedef struct _snd_ctl snd_ctl_t;
+typedef struct _snd_ctl_event snd_ctl_event_t;
+
+class QSocketNotifier;
+
+// Follows an open control device through alsa-lib's control events: the
+// device's poll descriptors are watched with socket notifiers, every pending
+// event is read on each wake-up, and one report names those of the twelve
+// controls among them (mixer elements of index 0, by name). An error or a
+// hang-up on the device, or a failed read, stops it with one line on stderr.
+class AlsaCardWatcher : public CardWatcher
+{
+    Q_OBJECT
+
+public:
+    // handle stays open, and no one else reads its events, while the watcher lives.
+    AlsaCardWatcher(snd_ctl_t *handle, std::string deviceName);
+    ~AlsaCardWatcher() override;
+
+private:
+    struct FreeEvent {
+        void operator()(snd_ctl_event_t *event) const;
+    };
+
+    void takeEvents();
+    void stop(int error);
+    void say(const char *what, int error, const char *consequence) const;
+
+    snd_ctl_t *const m_handle;
+    const std::string m_deviceName;
+    const std::unique_ptr<snd_ctl_event_t, FreeEvent> m_event;
+    std::vector<pollfd> m_descriptors;
+    std::vector<QSocketNotifier *> m_notifiers; // children of this watcher
+    bool m_subscribed = false;
+};

@@ -1,0 +1,6 @@
+#include "CardWatcher.h"
+
+CardWatcher::CardWatcher(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,196 @@
+#include "TestCardWatch.h"
+
+#include "ChildProcess.h"
+#include "MixerAccess.h"
+#include "SimulatedDriver.h"
+#include "TestAlsaCards.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+enum class Backend { Simulated, Alsa };
+
+// Everything a watcher has reported, in order.
+struct Reports {
+    explicit Reports(CardWatcher &watcher)
+    {
+        QObject::connect(&watcher, &CardWatcher::changed, [this](const ControlSet &controls) { changes.push_back(controls); });
+        QObject::connect(&watcher, &CardWatcher::lost, [this] { ++losses; });
+    }
+
+    bool mention(ControlRow row) const
+    {
+        return std::any_of(changes.begin(), changes.end(), [row](const ControlSet &set) { return set.contains(row); });
+    }
+    // Every row mentioned since report number from.
+    ControlSet mentioned(std::size_t from = 0) const
+    {
+        ControlSet all;
+        for (std::size_t i = from; i < changes.size(); ++i)
+            for (const MixerControl &control : MixerControls)
+                if (changes[i].contains(control.row))
+                    all.insert(control.row);
+        return all;
+    }
+
+    std::vector<ControlSet> changes;
+    int losses = 0;
+};
+
+void write(DriverInterface &driver, const char *name, std::int32_t index, std::int32_t value)
+{
+    QCOMPARE(driver.setValue(0, driver.findControl(0, name, 0), value, index), 0);
+}
+}
+
+char *toString(const ControlSet &set)
+{
+    QByteArray text = "{";
+    for (const MixerControl &control : MixerControls)
+        if (set.contains(control.row))
+            text += QByteArray(text.size() > 1 ? ", " : "") + control.name;
+    return qstrdup(text + '}');
+}
+
+void TestCardWatch::initTestCase()
+{
+    useTestAlsaConfiguration();
+}
+
+void TestCardWatch::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("card")));
+    // The plugin's card, opened from here on, shares its values and reports changes.
+    qputenv("TARVENDOQUIL_TEST_CARD_STATE", QFile::encodeName(m_dir->filePath(QStringLiteral("card/live-card"))));
+}
+
+void TestCardWatch::cleanup()
+{
+    qunsetenv("TARVENDOQUIL_TEST_CARD_STATE");
+}
+
+namespace
+{
+// The card of that backend in the test's folder, opened once more for each call.
+std::unique_ptr<DriverInterface> openCard(Backend backend, const QTemporaryDir &dir)
+{
+    if (backend == Backend::Simulated)
+        return std::make_unique<SimulatedDriver>(dir.filePath(QStringLiteral("card/tarvendoquil/simulated-card")));
+    return openAlsaTestCard(AlsaLiveDevice);
+}
+}
+
+void TestCardWatch::reportsEveryChangedControl_data()
+{
+    QTest::addColumn<Backend>("backend");
+    QTest::newRow("simulated") << Backend::Simulated;
+    QTest::newRow("alsa") << Backend::Alsa;
+}
+
+void TestCardWatch::reportsEveryChangedControl()
+{
+    QFETCH(Backend, backend);
+    const std::unique_ptr<DriverInterface> watched = openCard(backend, *m_dir);
+    const std::unique_ptr<DriverInterface> other = openCard(backend, *m_dir);
+    const std::unique_ptr<CardWatcher> watcher = watched->watchCard(CardNumber);
+    const Reports reports(*watcher);
+
+    // Another opening of the card writes two controls.
+    write(*other, MasterVolumeControl, RightIndex, 5);
+    write(*other, Switch3DControl, MonoIndex, 1);
+    QTRY_COMPARE(reports.mentioned(), (ControlSet{ControlRow::MasterVolume, ControlRow::Switch3D}));
+
+    // A write that leaves the value as it is changes nothing; the own ones are reported too.
+    const std::size_t before = reports.changes.size();
+    write(*other, MasterVolumeControl, RightIndex, 5);
+    write(*watched, WaveCenterVolumeControl, MonoIndex, 50);
+    QTRY_VERIFY(reports.mention(ControlRow::WaveCenterVolume));
+    QCOMPARE(reports.mentioned(before), (ControlSet{ControlRow::WaveCenterVolume}));
+    QVERIFY(std::ranges::none_of(reports.changes, &ControlSet::isEmpty));
+    QCOMPARE(reports.losses, 0);
+
+    // No watcher on another card.
+    const std::unique_ptr<CardWatcher> elsewhere = watched->watchCard(1);
+    const Reports none(*elsewhere);
+    write(*other, CDVolumeControl, LeftIndex, 3);
+    QTRY_VERIFY(reports.mention(ControlRow::CDVolume));
+    QVERIFY(none.changes.empty());
+}
+
+void TestCardWatch::deletedStateFileChangesNothingUntilItComesBack()
+{
+    const QString statePath = m_dir->filePath(QStringLiteral("card/tarvendoquil/simulated-card"));
+    SimulatedDriver watched(statePath);
+    SimulatedDriver other(statePath);
+    const std::unique_ptr<CardWatcher> watcher = watched.watchCard(CardNumber);
+    const Reports reports(*watcher);
+    write(other, MasterVolumeControl, LeftIndex, 5);
+    QTRY_VERIFY(reports.mention(ControlRow::MasterVolume));
+    QFile saved(statePath);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QByteArray content = saved.readAll();
+    saved.close();
+
+    // Gone, the card is not taken to be back at power-on.
+    const std::size_t before = reports.changes.size();
+    QVERIFY(QFile::remove(statePath));
+    QCoreApplication::processEvents();
+    // Back with one value changed, put in place as a whole, as the card's writers do.
+    content.replace("CD Playback Volume\t0\t20", "CD Playback Volume\t0\t7");
+    QFile back(statePath + ".new");
+    QVERIFY(back.open(QIODevice::WriteOnly));
+    QCOMPARE(back.write(content), content.size());
+    back.close();
+    QVERIFY(std::rename(QFile::encodeName(back.fileName()).constData(), QFile::encodeName(statePath).constData()) == 0);
+    QTRY_VERIFY(reports.changes.size() > before);
+    QCOMPARE(reports.changes.at(before), (ControlSet{ControlRow::CDVolume}));
+}
+
+void TestCardWatch::cardGoingAwayIsSaidOnceAndEndsTheReports_data()
+{
+    QTest::addColumn<Backend>("backend");
+    QTest::addColumn<QString>("folder"); // removed, under the test's folder
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("simulated") << Backend::Simulated << "card/tarvendoquil"
+                               << QByteArray("tarvendoquil: simulated card: %1 is gone; the panel no longer follows the card\n");
+    QTest::newRow("alsa") << Backend::Alsa << "card"
+                          << QByteArray("tarvendoquil: the ALSA card tarvendoquil_live reports no more changes: No such device; "
+                                        "the panel no longer follows the card\n");
+}
+
+void TestCardWatch::cardGoingAwayIsSaidOnceAndEndsTheReports()
+{
+    QFETCH(Backend, backend);
+    QFETCH(QString, folder);
+    QFETCH(QByteArray, line);
+    const QString gone = m_dir->filePath(folder);
+    const ChildResult child = runInChild([&] {
+        const std::unique_ptr<DriverInterface> watched = openCard(backend, *m_dir);
+        const std::unique_ptr<CardWatcher> watcher = watched->watchCard(CardNumber);
+        const Reports reports(*watcher);
+        // Written by another panel, which has ended since.
+        write(*openCard(backend, *m_dir), MasterVolumeControl, LeftIndex, 9);
+        if (!QTest::qWaitFor([&] { return reports.mention(ControlRow::MasterVolume); })) {
+            std::puts("no report");
+            return;
+        }
+        QDir(gone).removeRecursively();
+        if (!QTest::qWaitFor([&] { return reports.losses > 0; })) {
+            std::puts("not lost");
+            return;
+        }
+        QCoreApplication::processEvents();
+        std::printf("%d losses, %zu reports\n", reports.losses, reports.changes.size());
+    });
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, 0);
+    QCOMPARE(child.out, QByteArray("1 losses, 1 reports\n"));
+    QCOMPARE(child.err, line.replace("%1", QFile::encodeName(gone)));
+}

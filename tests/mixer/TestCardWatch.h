@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Following a card, against the simulated card and against the ALSA backend
+// on the test plugin's SB Live! 5.1 with its values in a shared file: which
+// changes a watcher reports, and how it ends when the card goes away.
+class TestCardWatch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void reportsEveryChangedControl_data();
+    void reportsEveryChangedControl();
+    void deletedStateFileChangesNothingUntilItComesBack();
+    void cardGoingAwayIsSaidOnceAndEndsTheReports_data();
+    void cardGoingAwayIsSaidOnceAndEndsTheReports();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
