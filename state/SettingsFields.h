@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // The 25 fields of the record, in record order.
 enum class Field : std::uint8_t {
@@ -88,3 +90,22 @@ constexpr bool fieldsAreInRecordOrder()
     return expectedOffset == sizeof(TMixerSettings);
 }
 static_assert(fieldsAreInRecordOrder(), "the field table must cover the record byte for byte, in order");
+
+// The row of the control table that a card-backed field is read from and
+// written to; none for a link flag.
+constexpr std::optional<ControlRow> controlRowOf(const SettingsField &row)
+{
+    for (const MixerControl &control : MixerControls)
+        if (row.control && std::string_view(control.name) == row.control)
+            return control.row;
+    return std::nullopt;
+}
+
+constexpr bool everyCardFieldHasItsControl()
+{
+    for (const SettingsField &row : SettingsFields)
+        if (controlRowOf(row).has_value() != (row.kind != FieldKind::Link))
+            return false;
+    return true;
+}
+static_assert(everyCardFieldHasItsControl(), "every field but the link flags names one of the twelve controls");

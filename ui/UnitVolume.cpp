@@ -1,5 +1,8 @@
 #include "UnitVolume.h"
 
+#include "CardFollowing.h"
+#include "Driver.h"
+#include "MixerAccess.h"
 #include "PanelStyle.h"
 #include "PointerMenu.h"
 #include "ScreenPlacement.h"
@@ -134,6 +137,7 @@ TFormVolume::TFormVolume(QWidget *parent)
 
     bindEvents();
     FormVolumeOnCreate(this);
+    followCard();
 }
 
 TFormVolume::~TFormVolume() = default;
@@ -194,4 +198,11 @@ void TFormVolume::placeOnScreen()
     const QScreen *const screen = this->screen();
     const bool framed = windowHandle() && !windowHandle()->frameMargins().isNull();
     move(windowPlace(screen->geometry(), screen->availableGeometry(), framed ? frameGeometry().size() : NominalFrame));
+}
+
+void TFormVolume::followCard()
+{
+    m_cardWatcher = DriverWatchCard(CardNumber);
+    connect(m_cardWatcher.get(), &CardWatcher::changed, this,
+            [this](const ControlSet &changed) { FollowCard(PP, SettingAll, m_components, changed); });
 }

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class CardWatcher;
+class ControlSet;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -137,9 +139,12 @@ private:
 
     // The components of every record field, found once.
     const PanelComponents m_components;
+    // Tells what others change on the card, from the end of the start-up on.
+    std::unique_ptr<CardWatcher> m_cardWatcher;
 
     bool m_placedByFrame = false;
 
     void bindEvents();
     void placeOnScreen();
+    void followCard();
 };

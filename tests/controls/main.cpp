@@ -1,3 +1,4 @@
+#include "CardFollowingTest.h"
 #include "ChannelControlsTest.h"
 #include "MonoChannelTest.h"
 #include "PanelComponentsTest.h"
@@ -7,4 +8,4 @@
 
 #include <QApplication>
 
-TARVENDOQUIL_TEST_MAIN(PanelComponentsTest, SettingsDisplayTest, ChannelControlsTest, StereoStripTest, MonoChannelTest)
+TARVENDOQUIL_TEST_MAIN(PanelComponentsTest, SettingsDisplayTest, CardFollowingTest, ChannelControlsTest, StereoStripTest, MonoChannelTest)

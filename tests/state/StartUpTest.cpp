@@ -54,6 +54,8 @@ void StartUpTest::readsTheCardBeforeAnythingElse()
     QCOMPARE(calls[40].operation, DriverCall::Version);
     QCOMPARE(calls[41].operation, DriverCall::CardCount);
     QCOMPARE(calls[42], (DriverCall{DriverCall::CardInfo, 0}));
+    // The card is followed once the start-up is complete.
+    QCOMPARE(panel.driver.watchedAfterCalls, std::optional<std::size_t>(43));
 }
 
 void StartUpTest::showsTheCardClampedWhileTheRecordKeepsIt()

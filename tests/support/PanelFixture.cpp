@@ -10,6 +10,13 @@ PanelFixture::PanelFixture(const std::function<void(RecordingDriver &)> &script,
         driver.calls.clear();
 }
 
+PanelFixture::PanelFixture(std::unique_ptr<DriverInterface> card)
+    : driver(installRecordingDriver(std::move(card)))
+    , form(std::make_unique<TFormVolume>())
+{
+    driver.calls.clear();
+}
+
 PanelFixture::~PanelFixture() = default;
 
 DriverCall PanelFixture::write(const std::string &control, std::int32_t value, std::int32_t index) const

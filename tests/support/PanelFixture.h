@@ -9,9 +9,11 @@
 class TFormVolume;
 
 // A window built against a recording driver whose card holds the scripted
-// values; calls are cleared after the start-up unless keepStartUpCalls.
+// values, or that passes every call on to a card; calls are cleared after the
+// start-up unless keepStartUpCalls.
 struct PanelFixture {
     explicit PanelFixture(const std::function<void(RecordingDriver &)> &script = {}, bool keepStartUpCalls = false);
+    explicit PanelFixture(std::unique_ptr<DriverInterface> card);
     ~PanelFixture();
 
     RecordingDriver &driver;

@@ -41,6 +41,12 @@ char *toString(const std::vector<DriverCall> &calls)
 }
 
 RecordingDriver::RecordingDriver()
+    : RecordingDriver(nullptr)
+{
+}
+
+RecordingDriver::RecordingDriver(std::unique_ptr<DriverInterface> card)
+    : m_card(std::move(card))
 {
     // An identifier is the control's position in the card's table plus one.
     std::int32_t id = 1;
@@ -60,6 +66,8 @@ void RecordingDriver::record(DriverCall call)
 std::int32_t RecordingDriver::findControl(std::int32_t card, const char *name, std::int32_t reserved)
 {
     record({DriverCall::FindControl, card, name, 0, 0, reserved});
+    if (m_card)
+        return m_card->findControl(card, name, reserved);
     const auto found = ids.find(name);
     return found == ids.end() ? unknownId : found->second;
 }
@@ -67,6 +75,8 @@ std::int32_t RecordingDriver::findControl(std::int32_t card, const char *name, s
 std::int32_t RecordingDriver::getValue(std::int32_t card, std::int32_t id, std::int32_t index)
 {
     record({DriverCall::GetValue, card, {}, id, 0, index});
+    if (m_card)
+        return m_card->getValue(card, id, index);
     const auto found = values.find({id, index});
     return found == values.end() ? 0 : found->second;
 }
@@ -74,6 +84,8 @@ std::int32_t RecordingDriver::getValue(std::int32_t card, std::int32_t id, std::
 std::int32_t RecordingDriver::setValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index)
 {
     record({DriverCall::SetValue, card, {}, id, value, index});
+    if (m_card)
+        return m_card->setValue(card, id, value, index);
     values[{id, index}] = value;
     return 0;
 }
@@ -81,23 +93,43 @@ std::int32_t RecordingDriver::setValue(std::int32_t card, std::int32_t id, std::
 std::int32_t RecordingDriver::version()
 {
     record({DriverCall::Version});
+    if (m_card)
+        return m_card->version();
     return versionResult;
 }
 
 std::int32_t RecordingDriver::cardCount()
 {
     record({DriverCall::CardCount});
+    if (m_card)
+        return m_card->cardCount();
     return cardCountResult;
 }
 
 std::int32_t RecordingDriver::cardInfo(std::int32_t card, TCardInfo *info)
 {
     record({DriverCall::CardInfo, card});
+    if (m_card)
+        return m_card->cardInfo(card, info);
     const auto found = cards.find(card);
     if (found == cards.end())
         return -ENODEV;
     std::memcpy(info, &found->second, sizeof(TCardInfo));
     return 0;
+}
+
+std::unique_ptr<CardWatcher> RecordingDriver::watchCard(std::int32_t card)
+{
+    watchedAfterCalls = calls.size();
+    std::unique_ptr<CardWatcher> watcher = m_card ? m_card->watchCard(card) : DriverInterface::watchCard(card);
+    m_watcher = watcher.get();
+    return watcher;
+}
+
+void RecordingDriver::raiseChange(const ControlSet &controls)
+{
+    if (m_watcher)
+        Q_EMIT m_watcher->changed(controls);
 }
 
 std::int32_t &RecordingDriver::valueOf(const std::string &name, std::int32_t index)
@@ -120,6 +152,14 @@ RecordingDriver &installRecordingDriver(const std::function<void(RecordingDriver
     RecordingDriver &recording = *driver;
     if (script)
         script(recording);
+    installDriver(std::move(driver));
+    return recording;
+}
+
+RecordingDriver &installRecordingDriver(std::unique_ptr<DriverInterface> card)
+{
+    auto driver = std::make_unique<RecordingDriver>(std::move(card));
+    RecordingDriver &recording = *driver;
     installDriver(std::move(driver));
     return recording;
 }

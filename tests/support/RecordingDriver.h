@@ -2,10 +2,14 @@
 
 #include "Driver.h"
 
+#include <QPointer>
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,11 +45,13 @@ std::string describe(const DriverCall &call);
 char *toString(const DriverCall &call);
 char *toString(const std::vector<DriverCall> &calls);
 
-// A driver for tests: logs every call and serves scripted answers.
+// A driver for tests: logs every call and serves scripted answers, or passes
+// the calls on to a card of its own.
 class RecordingDriver : public DriverInterface
 {
 public:
     RecordingDriver();
+    explicit RecordingDriver(std::unique_ptr<DriverInterface> card);
 
     std::int32_t findControl(std::int32_t card, const char *name, std::int32_t reserved) override;
     std::int32_t getValue(std::int32_t card, std::int32_t id, std::int32_t index) override;
@@ -53,6 +59,13 @@ public:
     std::int32_t version() override;
     std::int32_t cardCount() override;
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
+    // The own card's watcher; on scripted answers one whose changes raiseChange reports.
+    std::unique_ptr<CardWatcher> watchCard(std::int32_t card) override;
+
+    // Reports controls as changed through the last watcher handed out, as a card would.
+    void raiseChange(const ControlSet &controls);
+    // How many calls had been made when the last watcher was handed out; none before.
+    std::optional<std::size_t> watchedAfterCalls;
 
     // The identifier that a lookup of this name returns.
     std::map<std::string, std::int32_t> ids;
@@ -78,8 +91,13 @@ public:
 
 private:
     void record(DriverCall call);
+
+    const std::unique_ptr<DriverInterface> m_card;
+    QPointer<CardWatcher> m_watcher;
 };
 
 // Installs a fresh recording driver as the process-wide one, after script has
 // set up its card, and gives it back for inspection.
 RecordingDriver &installRecordingDriver(const std::function<void(RecordingDriver &)> &script = {});
+// The same, passing every call on to card.
+RecordingDriver &installRecordingDriver(std::unique_ptr<DriverInterface> card);

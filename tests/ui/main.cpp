@@ -1,3 +1,4 @@
+#include "FollowingTest.h"
 #include "LayoutTest.h"
 #include "PanelStyleTest.h"
 #include "TestMain.h"
@@ -7,4 +8,4 @@
 
 #include <QApplication>
 
-TARVENDOQUIL_TEST_MAIN(LayoutTest, PanelStyleTest, TrackBarTest, WindowTest, WindowIdentityTest)
+TARVENDOQUIL_TEST_MAIN(LayoutTest, PanelStyleTest, TrackBarTest, WindowTest, WindowIdentityTest, FollowingTest)

@@ -1,0 +1,175 @@
+#include "FollowingTest.h"
+
+#include "MixerAccess.h"
+#include "PanelFixture.h"
+#include "ProfileStore.h"
+#include "SimulatedDriver.h"
+#include "TTrackBar.h"
+#include "TestAlsaCards.h"
+#include "UnitVolume.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace
+{
+void write(DriverInterface &card, const char *name, std::int32_t index, std::int32_t value)
+{
+    QCOMPARE(card.setValue(CardNumber, card.findControl(CardNumber, name, 0), value, index), 0);
+}
+
+// What amixer, an ALSA client of its own, makes of a control.
+void amixerSets(const char *control, const char *values)
+{
+    QProcess amixer;
+    amixer.start(QStringLiteral("amixer"), {"-q", "-D", AlsaLiveDevice, "cset", QStringLiteral("name=%1").arg(control), values});
+    QVERIFY2(amixer.waitForFinished(), "amixer did not end");
+    QVERIFY2(amixer.exitStatus() == QProcess::NormalExit && amixer.exitCode() == 0, amixer.readAllStandardError().constData());
+}
+
+// The writes the plugin's card received, one line each: the writer's pid first.
+QList<QByteArray> writeLog(const QString &path)
+{
+    QFile log(path);
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = log.readAll().split('\n');
+    lines.removeLast(); // after the last line's end
+    return lines;
+}
+}
+
+void FollowingTest::initTestCase()
+{
+    useTestAlsaConfiguration();
+}
+
+void FollowingTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    qputenv("TARVENDOQUIL_TEST_CARD_STATE", QFile::encodeName(m_dir->filePath(QStringLiteral("live-card"))));
+    qputenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG", QFile::encodeName(m_dir->filePath(QStringLiteral("writes"))));
+}
+
+void FollowingTest::cleanup()
+{
+    qunsetenv("TARVENDOQUIL_TEST_CARD_STATE");
+    qunsetenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG");
+}
+
+QString FollowingTest::simulatedStatePath() const
+{
+    return m_dir->filePath(QStringLiteral("tarvendoquil/simulated-card"));
+}
+
+void FollowingTest::followsAnotherPanelAndWritesNothingBack()
+{
+    const PanelFixture panel(std::make_unique<SimulatedDriver>(simulatedStatePath()));
+    TFormVolume &form = *panel.form;
+    form.CheckBoxWFrontB->click(); // both sides at 100: nothing to write
+    QVERIFY(form.PP.WFrontB);
+
+    SimulatedDriver other(simulatedStatePath());
+    write(other, WaveVolumeControl, LeftIndex, 40);
+    write(other, CDSwitchControl, RightIndex, SwitchOffValue);
+
+    QTRY_COMPARE(form.TrackBarWFrontL->value(), 40);
+    QTRY_VERIFY(!form.CheckBoxCDR->isChecked());
+    QCOMPARE(form.EditWFrontL->text(), "40");
+    QCOMPARE(int(form.PP.WFrontL), 40);
+    QCOMPARE(int(form.PP.CDSwitchR), 0);
+    // The linked partner stays, and so does the link.
+    QCOMPARE(form.TrackBarWFrontR->value(), 100);
+    QCOMPARE(int(form.PP.WFrontR), 100);
+    QVERIFY(form.CheckBoxWFrontB->isChecked() && form.PP.WFrontB);
+    QVERIFY(form.CheckBoxCDL->isChecked());
+    QCOMPARE(form.SettingAll, false);
+    QVERIFY(panel.driver.writes().empty());
+}
+
+void FollowingTest::keepsALoadedLevelThatTheCardHolds()
+{
+    SimulatedDriver other(simulatedStatePath());
+    write(other, WaveVolumeControl, LeftIndex, 60);
+    const PanelFixture panel(std::make_unique<SimulatedDriver>(simulatedStatePath()));
+    TFormVolume &form = *panel.form;
+    form.PP.WFrontL = 150;
+    form.MenuItemSaveOnClick(nullptr);
+    // The card holds 100 of it, as the slider shows.
+    form.MenuItemLoadOnClick(nullptr);
+    QCOMPARE(panel.driver.writes().size(), 20u);
+
+    // The Load's own writes come back from the card before this one.
+    write(other, WaveLFEVolumeControl, MonoIndex, 7);
+    QTRY_COMPARE(form.TrackBarWLFE->value(), 7);
+
+    QCOMPARE(form.TrackBarWFrontL->value(), 100);
+    QCOMPARE(form.EditWFrontL->text(), "100");
+    QCOMPARE(int(form.PP.WFrontL), 150);
+    QCOMPARE(panel.driver.writes().size(), 20u);
+    form.MenuItemSaveOnClick(nullptr);
+    TMixerSettings saved{};
+    qint32 length = sizeof saved;
+    QVERIFY(QueryProfileData(ProfileApplication, ProfileKey, &saved, length));
+    QCOMPARE(int(saved.WFrontL), 150);
+}
+
+void FollowingTest::followsAmixerOverAlsa()
+{
+    const PanelFixture panel(openAlsaTestCard(AlsaLiveDevice));
+    TFormVolume &form = *panel.form;
+    QCOMPARE(form.TrackBarMasterL->value(), 31); // as the card powers on
+    QVERIFY(!form.CheckBoxCDL->isChecked() && !form.CheckBoxCDR->isChecked());
+
+    amixerSets(MasterVolumeControl, "12,13");
+    amixerSets(CDSwitchControl, "on");
+
+    QTRY_COMPARE(form.TrackBarMasterR->value(), 13);
+    QCOMPARE(form.TrackBarMasterL->value(), 12);
+    QCOMPARE(form.EditMasterL->text(), "12");
+    QCOMPARE(form.EditMasterR->text(), "13");
+    QCOMPARE(int(form.PP.MasterL), 12);
+    // The card's one CD switch shows in both boxes.
+    QTRY_VERIFY(form.CheckBoxCDL->isChecked() && form.CheckBoxCDR->isChecked());
+    QVERIFY(form.PP.CDSwitchL && form.PP.CDSwitchR);
+
+    // amixer's two writes reached the card; none came from this process.
+    QVERIFY(panel.driver.writes().empty());
+    const QList<QByteArray> writes = writeLog(m_dir->filePath(QStringLiteral("writes")));
+    QCOMPARE(writes.size(), 2);
+    const QByteArray self = QByteArray::number(::getpid()) + '\t';
+    QVERIFY2(std::none_of(writes.begin(), writes.end(), [&self](const QByteArray &line) { return line.startsWith(self); }),
+             writes.join('\n').constData());
+}
+
+void FollowingTest::oneSwitchShowsInBothBoxes_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("left box") << "CheckBoxMasterL" << "CheckBoxMasterR";
+    QTest::newRow("right box") << "CheckBoxMasterR" << "CheckBoxMasterL";
+}
+
+void FollowingTest::oneSwitchShowsInBothBoxes()
+{
+    QFETCH(QString, clicked);
+    QFETCH(QString, other);
+    const PanelFixture panel(openAlsaTestCard(AlsaLiveDevice));
+    TFormVolume &form = *panel.form;
+    QCheckBox *const box = form.findChild<QCheckBox *>(clicked);
+    QCheckBox *const otherBox = form.findChild<QCheckBox *>(other);
+    QVERIFY(!box->isChecked() && !otherBox->isChecked()); // the card's Master switch is off at power-on
+
+    box->click();
+
+    QTRY_VERIFY(otherBox->isChecked());
+    QVERIFY(box->isChecked());
+    QVERIFY(form.PP.MasterSwitchL && form.PP.MasterSwitchR);
+    QCOMPARE(panel.driver.writes().size(), 1u);
+    QCOMPARE(writeLog(m_dir->filePath(QStringLiteral("writes"))).size(), 1);
+}
