@@ -41,3 +41,8 @@ std::int32_t CountingDriver::cardInfo(std::int32_t card, TCardInfo *info)
     ++m_counts.calls;
     return m_inner->cardInfo(card, info);
 }
+
+std::unique_ptr<CardWatcher> CountingDriver::watchCard(std::int32_t card)
+{
+    return m_inner->watchCard(card);
+}

@@ -18,6 +18,8 @@ public:
     std::int32_t version() override;
     std::int32_t cardCount() override;
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
+    // The inner driver's; not counted, it is no driver call.
+    std::unique_ptr<CardWatcher> watchCard(std::int32_t card) override;
 
     struct Counts {
         std::int64_t calls = 0; // of all six operations

@@ -1,0 +1,42 @@
+// Following one outside change: another panel on the simulated card moves the
+// left Master level; the time runs from the window's wake-up, with the card's
+// notice waiting, until its slider shows the new level. The other panel's
+// write is not timed.
+
+#include "BenchCard.h"
+#include "MixerAccess.h"
+#include "SimulatedDriver.h"
+#include "TTrackBar.h"
+#include "UnitVolume.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+void FollowOutsideChange(benchmark::State &state)
+{
+    CountingDriver &driver = installCountedCard(BenchCard::Simulated);
+    TFormVolume form;
+    SimulatedDriver other;
+    const std::int32_t id = other.findControl(CardNumber, MasterVolumeControl, 0);
+
+    driver.resetCounts();
+    int level = form.TrackBarMasterL->value();
+    for (auto _ : state) {
+        state.PauseTiming();
+        level = level == 10 ? 11 : 10;
+        other.setValue(CardNumber, id, level, LeftIndex);
+        state.ResumeTiming();
+        while (form.TrackBarMasterL->value() != level)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    const CountingDriver::Counts counts = driver.counts();
+    state.counters["driver_calls"] = benchmark::Counter(double(counts.calls), benchmark::Counter::kAvgIterations);
+    state.counters["writes"] = benchmark::Counter(double(counts.writes), benchmark::Counter::kAvgIterations);
+}
+}
+
+BENCHMARK(FollowOutsideChange)->Unit(benchmark::kMicrosecond);
