@@ -19,8 +19,9 @@
 # For the panel itself:
 #
 #   panel_start PROGRAM [ARG...]  Starts the panel and waits for its window;
-#                               sets $panel (its pid) and $window (its X window)
-#                               and activates the window.
+#                               sets $panel (its pid) and $window (its X window,
+#                               its own also while other panels are open) and
+#                               activates the window.
 #   panel_close                 Closes the window as a user does (Alt+F4 through
 #                               the window manager); the program must end with
 #                               status 0.
@@ -108,7 +109,7 @@ panel_title='Creative SBLive 5.1 Tarvendoquil'
 panel_start() {
     x_session_background "$@" >"$out/program.log" 2>&1
     panel=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${panel_title}\$" | head -n1) \
+    window=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$panel" --name "^${panel_title}\$" | head -n1) \
         || fail "no window named \"$panel_title\""
     xdotool windowactivate --sync "$window"
 }

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Two panels on one simulated card in a real X server, then one panel over ALSA
+# on the test plugin's SB Live! 5.1 beside amixer: what one side changes, the
+# other panel shows at once, and its next key goes on from there; a burst of
+# changes, as a held volume key in another mixer sends, is followed to its end;
+# following writes nothing back.
+# Usage: follow-session.sh <program> <ALSA configuration> <output folder>
+set -euo pipefail
+source "$(dirname "$0")/../support/x-session.sh"
+
+program=$1
+config=$2
+x_session_start "$3"
+
+# Drives the panel of that pid and window from here on.
+use_panel() {
+    panel=$1
+    window=$2
+    xdotool windowactivate --sync "$window"
+}
+
+card=$XDG_RUNTIME_DIR/tarvendoquil/simulated-card
+
+# One value of the simulated card, as its state file holds it.
+card_value() {
+    awk -F '\t' -v name="$1" -v channel="$2" '$1 == name && $2 == channel {print $3}' "$card" 2>/dev/null
+}
+
+card_holds() {
+    [ "$(card_value "$1" "$2")" = "$3" ]
+}
+
+expect_card() {
+    local step=$1 control=$2 channel=$3 expected=$4
+    wait_for 5 card_holds "$control" "$channel" "$expected" \
+        || fail "after $step the card holds \"$control\" $channel at $(card_value "$control" "$channel"), not $expected"
+}
+
+# A click on the right rear edit gives it the focus; seven Tabs reach the right
+# front slider: both link boxes, from the start again the three Master boxes,
+# then the right rear and the right front slider.
+focus_right_front() {
+    focus_at 450 270
+    press Tab Tab Tab Tab Tab Tab Tab
+}
+
+# Both panels start from the card at power-on: the wave outputs at 100, the
+# switches on.
+panel_start "$program"
+first=("$panel" "$window")
+panel_start "$program"
+second=("$panel" "$window")
+[ "${first[1]}" != "${second[1]}" ] || fail "both panels have the window ${first[1]}"
+
+focus_right_front
+press Down Down
+expect_card "two Down keys in the second panel" 'Wave Playback Volume' 1 98
+use_panel "${first[@]}"
+focus_right_front
+press Down
+expect_card "one Down key in the first panel, which shows the second one's 98" 'Wave Playback Volume' 1 97
+use_panel "${second[@]}"
+press Down
+expect_card "one more Down key in the second panel" 'Wave Playback Volume' 1 96
+screenshot simulated
+
+# The first panel switches the left Master side off; the second one's box shows
+# it, so a click on it switches it on again.
+use_panel "${first[@]}"
+click_at 35 31
+expect_card "unticking the left Master box in the first panel" 'Master Playback Switch' 0 0
+use_panel "${second[@]}"
+click_at 35 31
+expect_card "ticking the left Master box in the second panel" 'Master Playback Switch' 0 1
+
+use_panel "${first[@]}"
+panel_close
+use_panel "${second[@]}"
+panel_close
+
+# The panel lists the kernel's cards over ALSA; no test may touch a real one.
+if compgen -G '/dev/snd/controlC*' >/dev/null; then
+    echo "PASS (the part over ALSA is left out: this machine has sound cards)"
+    exit 0
+fi
+
+device=tarvendoquil_live
+export TARVENDOQUIL_DRIVER=alsa TARVENDOQUIL_CARD=$device ALSA_CONFIG_PATH=$config
+# Where the plugin keeps the card's values for every ALSA client, and the log
+# of every write it receives, with the writer's pid.
+export TARVENDOQUIL_TEST_CARD_STATE=$out/live-card TARVENDOQUIL_TEST_CARD_WRITE_LOG=$out/live-writes
+
+set_card() {
+    amixer -q -D "$device" cset name="$1" "$2" || fail "amixer could not set \"$1\" to $2"
+}
+
+amixer_value() {
+    amixer -D "$device" cget name="$1" | sed -n 's/^  : values=//p'
+}
+
+amixer_holds() {
+    [ "$(amixer_value "$1")" = "$2" ]
+}
+
+expect_amixer() {
+    local step=$1 control=$2 expected=$3
+    wait_for 5 amixer_holds "$control" "$expected" \
+        || fail "after $step amixer reads \"$control\" as $(amixer_value "$control"), not $expected"
+}
+
+panel_start "$program"
+set_card 'Wave Playback Volume' 40,50
+focus_right_front
+press Up
+expect_amixer "amixer's 40,50 and one Up key on the right front slider" 'Wave Playback Volume' 40,51
+
+# Fifty-one changes as fast as amixer makes them, down to 0; then the slider
+# before the right front one, the right rear, goes on from 0.
+for level in $(seq 100 -2 0); do
+    set_card 'Wave Surround Playback Volume' "$level,$level"
+done
+press shift+Tab Up
+expect_amixer "a burst down to 0 and one Up key on the right rear slider" 'Wave Surround Playback Volume' 0,1
+screenshot alsa
+
+# The panel's own writes are its two keys; all the rest came from amixer.
+own=$(grep -c "^$panel	" "$out/live-writes" || true)
+[ "$own" -eq 2 ] || fail "the panel wrote $own times, not twice: $(grep "^$panel	" "$out/live-writes")"
+panel_close
+[ ! -s "$out/program.log" ] || fail "the panel wrote on stderr: $(cat "$out/program.log")"
+
+echo "PASS"
