@@ -7,6 +7,7 @@
 # Usage: alsa-session.sh <program> <ALSA configuration> <output folder>
 set -euo pipefail
 source "$(dirname "$0")/../support/x-session.sh"
+source "$(dirname "$0")/../support/alsa-test-card.sh"
 
 program=$1
 config=$2
@@ -18,31 +19,8 @@ if compgen -G '/dev/snd/controlC*' >/dev/null; then
 fi
 
 x_session_start "$3"
-device=tarvendoquil_live
-export TARVENDOQUIL_DRIVER=alsa TARVENDOQUIL_CARD=$device ALSA_CONFIG_PATH=$config
-# Where the plugin keeps the card's values, for every ALSA client alike.
-export TARVENDOQUIL_TEST_CARD_STATE=$out/live-card
+alsa_test_card_use "$config"
 profile=$XDG_CONFIG_HOME/Tarvendoquil.ini
-
-set_card() {
-    amixer -q -D "$device" cset name="$1" "$2" || fail "amixer could not set \"$1\" to $2"
-}
-
-# What amixer reads of one control: "40,50", "on".
-card_value() {
-    amixer -D "$device" cget name="$1" | sed -n 's/^  : values=//p'
-}
-
-card_holds() {
-    [ "$(card_value "$1")" = "$2" ]
-}
-
-# The panel writes while it handles the events, after xdotool has sent them.
-expect_card() {
-    local step=$1 control=$2 expected=$3
-    wait_for 5 card_holds "$control" "$expected" \
-        || fail "after $step amixer reads \"$control\" as $(card_value "$control"), not $expected"
-}
 
 text_selected() {
     xclip -o -selection primary 2>/dev/null | grep -q '^card no: '

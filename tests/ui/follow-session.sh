@@ -7,6 +7,7 @@
 # Usage: follow-session.sh <program> <ALSA configuration> <output folder>
 set -euo pipefail
 source "$(dirname "$0")/../support/x-session.sh"
+source "$(dirname "$0")/../support/alsa-test-card.sh"
 
 program=$1
 config=$2
@@ -19,21 +20,21 @@ use_panel() {
     xdotool windowactivate --sync "$window"
 }
 
-card=$XDG_RUNTIME_DIR/tarvendoquil/simulated-card
+simulated=$XDG_RUNTIME_DIR/tarvendoquil/simulated-card
 
 # One value of the simulated card, as its state file holds it.
-card_value() {
-    awk -F '\t' -v name="$1" -v channel="$2" '$1 == name && $2 == channel {print $3}' "$card" 2>/dev/null
+simulated_value() {
+    awk -F '\t' -v name="$1" -v channel="$2" '$1 == name && $2 == channel {print $3}' "$simulated" 2>/dev/null
 }
 
-card_holds() {
-    [ "$(card_value "$1" "$2")" = "$3" ]
+simulated_holds() {
+    [ "$(simulated_value "$1" "$2")" = "$3" ]
 }
 
-expect_card() {
+expect_simulated() {
     local step=$1 control=$2 channel=$3 expected=$4
-    wait_for 5 card_holds "$control" "$channel" "$expected" \
-        || fail "after $step the card holds \"$control\" $channel at $(card_value "$control" "$channel"), not $expected"
+    wait_for 5 simulated_holds "$control" "$channel" "$expected" \
+        || fail "after $step the card holds \"$control\" $channel at $(simulated_value "$control" "$channel"), not $expected"
 }
 
 # A click on the right rear edit gives it the focus; seven Tabs reach the right
@@ -54,24 +55,24 @@ second=("$panel" "$window")
 
 focus_right_front
 press Down Down
-expect_card "two Down keys in the second panel" 'Wave Playback Volume' 1 98
+expect_simulated "two Down keys in the second panel" 'Wave Playback Volume' 1 98
 use_panel "${first[@]}"
 focus_right_front
 press Down
-expect_card "one Down key in the first panel, which shows the second one's 98" 'Wave Playback Volume' 1 97
+expect_simulated "one Down key in the first panel, which shows the second one's 98" 'Wave Playback Volume' 1 97
 use_panel "${second[@]}"
 press Down
-expect_card "one more Down key in the second panel" 'Wave Playback Volume' 1 96
+expect_simulated "one more Down key in the second panel" 'Wave Playback Volume' 1 96
 screenshot simulated
 
 # The first panel switches the left Master side off; the second one's box shows
 # it, so a click on it switches it on again.
 use_panel "${first[@]}"
 click_at 35 31
-expect_card "unticking the left Master box in the first panel" 'Master Playback Switch' 0 0
+expect_simulated "unticking the left Master box in the first panel" 'Master Playback Switch' 0 0
 use_panel "${second[@]}"
 click_at 35 31
-expect_card "ticking the left Master box in the second panel" 'Master Playback Switch' 0 1
+expect_simulated "ticking the left Master box in the second panel" 'Master Playback Switch' 0 1
 
 use_panel "${first[@]}"
 panel_close
@@ -84,35 +85,13 @@ if compgen -G '/dev/snd/controlC*' >/dev/null; then
     exit 0
 fi
 
-device=tarvendoquil_live
-export TARVENDOQUIL_DRIVER=alsa TARVENDOQUIL_CARD=$device ALSA_CONFIG_PATH=$config
-# Where the plugin keeps the card's values for every ALSA client, and the log
-# of every write it receives, with the writer's pid.
-export TARVENDOQUIL_TEST_CARD_STATE=$out/live-card TARVENDOQUIL_TEST_CARD_WRITE_LOG=$out/live-writes
-
-set_card() {
-    amixer -q -D "$device" cset name="$1" "$2" || fail "amixer could not set \"$1\" to $2"
-}
-
-amixer_value() {
-    amixer -D "$device" cget name="$1" | sed -n 's/^  : values=//p'
-}
-
-amixer_holds() {
-    [ "$(amixer_value "$1")" = "$2" ]
-}
-
-expect_amixer() {
-    local step=$1 control=$2 expected=$3
-    wait_for 5 amixer_holds "$control" "$expected" \
-        || fail "after $step amixer reads \"$control\" as $(amixer_value "$control"), not $expected"
-}
+alsa_test_card_use "$config"
 
 panel_start "$program"
 set_card 'Wave Playback Volume' 40,50
 focus_right_front
 press Up
-expect_amixer "amixer's 40,50 and one Up key on the right front slider" 'Wave Playback Volume' 40,51
+expect_card "amixer's 40,50 and one Up key on the right front slider" 'Wave Playback Volume' 40,51
 
 # Fifty-one changes as fast as amixer makes them, down to 0; then the slider
 # before the right front one, the right rear, goes on from 0.
@@ -120,7 +99,7 @@ for level in $(seq 100 -2 0); do
     set_card 'Wave Surround Playback Volume' "$level,$level"
 done
 press shift+Tab Up
-expect_amixer "a burst down to 0 and one Up key on the right rear slider" 'Wave Surround Playback Volume' 0,1
+expect_card "a burst down to 0 and one Up key on the right rear slider" 'Wave Surround Playback Volume' 0,1
 screenshot alsa
 
 # The panel's own writes are its two keys; all the rest came from amixer.
