@@ -10,11 +10,10 @@ void FollowCard(TMixerSettings &settings, bool &SettingAll, const PanelComponent
 {
     SettingAll = true;
     for (const SettingsField &row : SettingsFields) {
-        const std::optional<ControlRow> control = controlRowOf(row);
-        if (!control || !changed.contains(*control))
+        if (!row.control || !changed.contains(*row.control))
             continue;
         if (row.kind == FieldKind::Level) {
-            const std::int16_t level = MixerGetVolume(row.control, row.index);
+            const std::int16_t level = MixerGetVolume(row.controlName(), row.index);
             QAbstractSlider *const slider = components.sliderOf(row.field);
             if (level == slider->value())
                 continue;
@@ -22,7 +21,7 @@ void FollowCard(TMixerSettings &settings, bool &SettingAll, const PanelComponent
             // Its change event only refreshes the edit while SettingAll is set.
             slider->setValue(level);
         } else {
-            const bool on = MixerGetSwitch(row.control, row.index);
+            const bool on = MixerGetSwitch(row.controlName(), row.index);
             QCheckBox *const box = components.boxOf(row.field);
             if (on == box->isChecked())
                 continue;

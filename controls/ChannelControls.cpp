@@ -15,7 +15,7 @@ void LevelSliderChange(const ChannelPanel &panel, Field level)
         return;
     setLevel(panel.PP, level, static_cast<std::int16_t>(position));
     const SettingsField &row = fieldRow(level);
-    MixerSetVolume(row.control, row.index, levelOf(panel.PP, level));
+    MixerSetVolume(row.controlName(), row.index, levelOf(panel.PP, level));
 }
 
 void SwitchBoxClick(const ChannelPanel &panel, Field switchField)
@@ -27,5 +27,5 @@ void SwitchBoxClick(const ChannelPanel &panel, Field switchField)
         return;
     setFlag(panel.PP, switchField, checked);
     const SettingsField &row = fieldRow(switchField);
-    MixerSetSwitch(row.control, row.index, flagOf(panel.PP, switchField));
+    MixerSetSwitch(row.controlName(), row.index, flagOf(panel.PP, switchField));
 }

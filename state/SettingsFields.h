@@ -1,13 +1,13 @@
 #pragma once
 
 #include "MixerAccess.h"
+#include "MixerControls.h"
 #include "TMixerSettings.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 // The 25 fields of the record, in record order.
 enum class Field : std::uint8_t {
@@ -34,8 +34,11 @@ struct SettingsField {
     Field field;
     FieldKind kind;
     std::size_t offset;
-    const char *control; // nullptr for link flags: they never reach the card
+    std::optional<ControlRow> control; // none for link flags: they never reach the card
     std::int32_t index;
+
+    // The name the driver knows a card-backed field's control by.
+    constexpr const char *controlName() const { return mixerControl(*control).name; }
 };
 
 #define TQ_FIELD(name, kind, control, index) \
@@ -44,31 +47,31 @@ struct SettingsField {
 // One row per field, in record order, which is also the order in which the whole
 // record is shown; the card transfers walk the same rows and skip the link flags.
 inline constexpr std::array<SettingsField, FieldCount> SettingsFields{{
-    TQ_FIELD(MasterL, Level, MasterVolumeControl, LeftIndex),
-    TQ_FIELD(MasterR, Level, MasterVolumeControl, RightIndex),
-    TQ_FIELD(MasterSwitchL, Switch, MasterSwitchControl, LeftIndex),
-    TQ_FIELD(MasterSwitchR, Switch, MasterSwitchControl, RightIndex),
-    TQ_FIELD(MasterB, Link, nullptr, 0),
-    TQ_FIELD(CDL, Level, CDVolumeControl, LeftIndex),
-    TQ_FIELD(CDR, Level, CDVolumeControl, RightIndex),
-    TQ_FIELD(CDSwitchL, Switch, CDSwitchControl, LeftIndex),
-    TQ_FIELD(CDSwitchR, Switch, CDSwitchControl, RightIndex),
-    TQ_FIELD(CDB, Link, nullptr, 0),
-    TQ_FIELD(AUXL, Level, AuxVolumeControl, LeftIndex),
-    TQ_FIELD(AUXR, Level, AuxVolumeControl, RightIndex),
-    TQ_FIELD(AUXSwitchL, Switch, AuxSwitchControl, LeftIndex),
-    TQ_FIELD(AUXSwitchR, Switch, AuxSwitchControl, RightIndex),
-    TQ_FIELD(AUXB, Link, nullptr, 0),
-    TQ_FIELD(WFrontL, Level, WaveVolumeControl, LeftIndex),
-    TQ_FIELD(WFrontR, Level, WaveVolumeControl, RightIndex),
-    TQ_FIELD(WFrontB, Link, nullptr, 0),
-    TQ_FIELD(WCenter, Level, WaveCenterVolumeControl, MonoIndex),
-    TQ_FIELD(WRearL, Level, WaveSurroundVolumeControl, LeftIndex),
-    TQ_FIELD(WRearR, Level, WaveSurroundVolumeControl, RightIndex),
-    TQ_FIELD(WRearB, Link, nullptr, 0),
-    TQ_FIELD(WLFE, Level, WaveLFEVolumeControl, MonoIndex),
-    TQ_FIELD(EffectDepth, Level, Depth3DControl, MonoIndex),
-    TQ_FIELD(Enable3D, Switch, Switch3DControl, MonoIndex),
+    TQ_FIELD(MasterL, Level, ControlRow::MasterVolume, LeftIndex),
+    TQ_FIELD(MasterR, Level, ControlRow::MasterVolume, RightIndex),
+    TQ_FIELD(MasterSwitchL, Switch, ControlRow::MasterSwitch, LeftIndex),
+    TQ_FIELD(MasterSwitchR, Switch, ControlRow::MasterSwitch, RightIndex),
+    TQ_FIELD(MasterB, Link, std::nullopt, 0),
+    TQ_FIELD(CDL, Level, ControlRow::CDVolume, LeftIndex),
+    TQ_FIELD(CDR, Level, ControlRow::CDVolume, RightIndex),
+    TQ_FIELD(CDSwitchL, Switch, ControlRow::CDSwitch, LeftIndex),
+    TQ_FIELD(CDSwitchR, Switch, ControlRow::CDSwitch, RightIndex),
+    TQ_FIELD(CDB, Link, std::nullopt, 0),
+    TQ_FIELD(AUXL, Level, ControlRow::AuxVolume, LeftIndex),
+    TQ_FIELD(AUXR, Level, ControlRow::AuxVolume, RightIndex),
+    TQ_FIELD(AUXSwitchL, Switch, ControlRow::AuxSwitch, LeftIndex),
+    TQ_FIELD(AUXSwitchR, Switch, ControlRow::AuxSwitch, RightIndex),
+    TQ_FIELD(AUXB, Link, std::nullopt, 0),
+    TQ_FIELD(WFrontL, Level, ControlRow::WaveVolume, LeftIndex),
+    TQ_FIELD(WFrontR, Level, ControlRow::WaveVolume, RightIndex),
+    TQ_FIELD(WFrontB, Link, std::nullopt, 0),
+    TQ_FIELD(WCenter, Level, ControlRow::WaveCenterVolume, MonoIndex),
+    TQ_FIELD(WRearL, Level, ControlRow::WaveSurroundVolume, LeftIndex),
+    TQ_FIELD(WRearR, Level, ControlRow::WaveSurroundVolume, RightIndex),
+    TQ_FIELD(WRearB, Link, std::nullopt, 0),
+    TQ_FIELD(WLFE, Level, ControlRow::WaveLFEVolume, MonoIndex),
+    TQ_FIELD(EffectDepth, Level, ControlRow::Depth3D, MonoIndex),
+    TQ_FIELD(Enable3D, Switch, ControlRow::Switch3D, MonoIndex),
 }};
 
 #undef TQ_FIELD
@@ -91,21 +94,11 @@ constexpr bool fieldsAreInRecordOrder()
 }
 static_assert(fieldsAreInRecordOrder(), "the field table must cover the record byte for byte, in order");
 
-// The row of the control table that a card-backed field is read from and
-// written to; none for a link flag.
-constexpr std::optional<ControlRow> controlRowOf(const SettingsField &row)
-{
-    for (const MixerControl &control : MixerControls)
-        if (row.control && std::string_view(control.name) == row.control)
-            return control.row;
-    return std::nullopt;
-}
-
 constexpr bool everyCardFieldHasItsControl()
 {
     for (const SettingsField &row : SettingsFields)
-        if (controlRowOf(row).has_value() != (row.kind != FieldKind::Link))
+        if (row.control.has_value() != (row.kind != FieldKind::Link))
             return false;
     return true;
 }
-static_assert(everyCardFieldHasItsControl(), "every field but the link flags names one of the twelve controls");
+static_assert(everyCardFieldHasItsControl(), "every field but the link flags has one of the twelve controls");

@@ -7,9 +7,9 @@ void ReadSettingsFromMixer(TMixerSettings &settings)
 {
     for (const SettingsField &row : SettingsFields) {
         if (row.kind == FieldKind::Level)
-            setLevel(settings, row.field, MixerGetVolume(row.control, row.index));
+            setLevel(settings, row.field, MixerGetVolume(row.controlName(), row.index));
         else if (row.kind == FieldKind::Switch)
-            setFlag(settings, row.field, MixerGetSwitch(row.control, row.index));
+            setFlag(settings, row.field, MixerGetSwitch(row.controlName(), row.index));
     }
 }
 
@@ -17,8 +17,8 @@ void WriteSettingsToMixer(const TMixerSettings &settings)
 {
     for (const SettingsField &row : SettingsFields) {
         if (row.kind == FieldKind::Level)
-            MixerSetVolume(row.control, row.index, levelOf(settings, row.field));
+            MixerSetVolume(row.controlName(), row.index, levelOf(settings, row.field));
         else if (row.kind == FieldKind::Switch)
-            MixerSetSwitch(row.control, row.index, flagOf(settings, row.field));
+            MixerSetSwitch(row.controlName(), row.index, flagOf(settings, row.field));
     }
 }
