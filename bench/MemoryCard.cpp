@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace
 {
@@ -17,10 +16,8 @@ std::int32_t MemoryCard::findControl(std::int32_t card, const char *name, std::i
     if (card != MemoryCardNumber)
         return -ENODEV;
     // An identifier is the position in the control table plus one.
-    const auto found = std::find_if(MixerControls.begin(), MixerControls.end(), [name](const MixerControl &control) {
-        return name && std::strcmp(control.name, name) == 0;
-    });
-    return found == MixerControls.end() ? -ENOENT : std::int32_t(found - MixerControls.begin()) + 1;
+    const MixerControl *const control = name ? mixerControlNamed(name) : nullptr;
+    return control ? std::int32_t(control->row) + 1 : -ENOENT;
 }
 
 std::int32_t MemoryCard::getValue(std::int32_t card, std::int32_t id, std::int32_t index)

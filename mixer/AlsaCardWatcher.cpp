@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 namespace
@@ -30,10 +29,8 @@ std::optional<ControlRow> changedControl(const snd_ctl_event_t *event)
         return std::nullopt;
     if (snd_ctl_event_elem_get_interface(event) != SND_CTL_ELEM_IFACE_MIXER || snd_ctl_event_elem_get_index(event) != 0)
         return std::nullopt;
-    const char *const name = snd_ctl_event_elem_get_name(event);
-    const auto found = std::find_if(MixerControls.begin(), MixerControls.end(),
-                                    [name](const MixerControl &control) { return std::strcmp(control.name, name) == 0; });
-    return found == MixerControls.end() ? std::nullopt : std::optional(found->row);
+    const MixerControl *const control = mixerControlNamed(snd_ctl_event_elem_get_name(event));
+    return control ? std::optional(control->row) : std::nullopt;
 }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // The twelve mixer controls of the SB Live! 5.1 that the panel works with, in
 // the order of the card's control table.
@@ -55,6 +56,15 @@ inline constexpr int MaxControlChannels = 2;
 constexpr const MixerControl &mixerControl(ControlRow row)
 {
     return MixerControls[std::size_t(row)];
+}
+
+// The control of that name, exactly as the driver names it; nullptr for any other name.
+constexpr const MixerControl *mixerControlNamed(std::string_view name)
+{
+    for (const MixerControl &control : MixerControls)
+        if (name == control.name)
+            return &control;
+    return nullptr;
 }
 
 // Each row sits at its own position, so mixerControl needs no search.

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 
 namespace
 {
@@ -86,18 +85,16 @@ SimulatedDriver::Values valuesIn(const QByteArray &text)
         const QList<QByteArray> fields = line.split('\t');
         if (fields.size() != 3)
             continue;
-        const auto control = std::find_if(MixerControls.begin(), MixerControls.end(), [&fields](const MixerControl &candidate) {
-            return fields[0] == candidate.name;
-        });
+        const MixerControl *const control = mixerControlNamed(std::string_view(fields[0].constData(), std::size_t(fields[0].size())));
         bool indexOk = false;
         bool valueOk = false;
         const int index = fields[1].toInt(&indexOk);
         // The file stands for the card's registers: a value is taken as it is, also
         // outside the control's range, as a failing card might report it.
         const std::int32_t value = fields[2].toInt(&valueOk);
-        if (control == MixerControls.end() || !indexOk || !valueOk || index < 0 || index >= control->channels)
+        if (!control || !indexOk || !valueOk || index < 0 || index >= control->channels)
             continue;
-        values[std::size_t(control - MixerControls.begin())][std::size_t(index)] = value;
+        values[std::size_t(control->row)][std::size_t(index)] = value;
     }
     return values;
 }
@@ -153,10 +150,8 @@ std::int32_t SimulatedDriver::findControl(std::int32_t card, const char *name, s
 {
     if (card != SimulatedCardNumber)
         return -ENODEV;
-    const auto found = std::find_if(MixerControls.begin(), MixerControls.end(), [name](const MixerControl &control) {
-        return name && std::strcmp(control.name, name) == 0;
-    });
-    return found == MixerControls.end() ? -ENOENT : std::int32_t(found - MixerControls.begin()) + 1;
+    const MixerControl *const control = name ? mixerControlNamed(name) : nullptr;
+    return control ? std::int32_t(control->row) + 1 : -ENOENT;
 }
 
 std::int32_t SimulatedDriver::getValue(std::int32_t card, std::int32_t id, std::int32_t index)
