@@ -2,6 +2,7 @@
 
 #include "Driver.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -2,8 +2,6 @@
 
 #include "MixerControls.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 inline constexpr std::int32_t CardNumber = 0;
@@ -26,14 +24,6 @@ inline constexpr const char *WaveSurroundVolumeControl = mixerControl(ControlRow
 inline constexpr const char *WaveLFEVolumeControl = mixerControl(ControlRow::WaveLFEVolume).name;
 inline constexpr const char *Switch3DControl = mixerControl(ControlRow::Switch3D).name;
 inline constexpr const char *Depth3DControl = mixerControl(ControlRow::Depth3D).name;
-
-// All twelve, in the order of the card's control table.
-inline constexpr std::array<const char *, MixerControls.size()> MixerControlNames = [] {
-    std::array<const char *, MixerControls.size()> names{};
-    for (std::size_t position = 0; position < MixerControls.size(); ++position)
-        names[position] = MixerControls[position].name;
-    return names;
-}();
 
 // Longest control name the driver accepts, without its NUL.
 inline constexpr int MaxControlNameLength = 254;

@@ -11,7 +11,6 @@
 #include <memory>
 
 class CardWatcher;
-class ControlSet;
 class QAction;
 class QCheckBox;
 class QGroupBox;
