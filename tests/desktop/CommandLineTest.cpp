@@ -1,54 +1,36 @@
 #include "CommandLineTest.h"
 
-#include <QProcess>
+#include "ProgramRun.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
 namespace
 {
-struct Outcome {
-    bool ended = false;
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // Runs the program where no display can be opened: the X11 platform and no
 // DISPLAY. Anything that would wait for a window is killed after the bound.
-Outcome runWithoutDisplay(const QStringList &arguments, const QString &driver = QStringLiteral("simulated"))
+ProgramRun runWithoutDisplay(const QStringList &arguments, const QString &driver = QStringLiteral("simulated"))
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("TARVENDOQUIL_DRIVER"), driver);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setStandardInputFile(QProcess::nullDevice());
-    program.start(QStringLiteral(TARVENDOQUIL_PROGRAM), arguments);
-    Outcome outcome;
-    outcome.ended = program.waitForFinished(20000) && program.exitStatus() == QProcess::NormalExit;
-    if (!outcome.ended)
-        program.kill();
-    program.waitForFinished();
-    outcome.status = program.exitCode();
-    outcome.out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    outcome.err = QString::fromLocal8Bit(program.readAllStandardError());
-    return outcome;
+    return runProgram(QStringLiteral(TARVENDOQUIL_PROGRAM), arguments, environment, 20000);
 }
 }
 
 void CommandLineTest::help()
 {
-    const Outcome outcome = runWithoutDisplay({QStringLiteral("--help")});
-    QVERIFY2(outcome.ended, qPrintable(outcome.err));
-    QCOMPARE(outcome.status, 0);
-    QCOMPARE(outcome.err, QString());
-    QVERIFY2(outcome.out.startsWith(QLatin1String("Usage: tarvendoquil ")), qPrintable(outcome.out));
-    const QStringList told = {"--version", "TARVENDOQUIL_DRIVER", "TARVENDOQUIL_CARD", "$XDG_CONFIG_HOME/Tarvendoquil.ini",
-                              "$XDG_RUNTIME_DIR/tarvendoquil/simulated-card", "Alt+L", "Alt+S", "Exit status"};
-    for (const QString &text : told)
-        QVERIFY2(outcome.out.contains(text), qPrintable(text));
+    const ProgramRun run = runWithoutDisplay({QStringLiteral("--help")});
+    QVERIFY2(run.finished, run.err.constData());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY2(run.out.startsWith("Usage: tarvendoquil "), run.out.constData());
+    const QByteArrayList told = {"--version", "TARVENDOQUIL_DRIVER", "TARVENDOQUIL_CARD", "$XDG_CONFIG_HOME/Tarvendoquil.ini",
+                                 "$XDG_RUNTIME_DIR/tarvendoquil/simulated-card", "Alt+L", "Alt+S", "Exit status"};
+    for (const QByteArray &text : told)
+        QVERIFY2(run.out.contains(text), text.constData());
 }
 
 void CommandLineTest::endsBeforeWindow_data()
@@ -87,9 +69,11 @@ void CommandLineTest::endsBeforeWindow()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const Outcome outcome = runWithoutDisplay(arguments, driver);
-    QVERIFY2(outcome.ended, qPrintable(outcome.err));
-    QCOMPARE(outcome.status, status);
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(outcome.out).hasMatch(), qPrintable(outcome.out));
-    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(outcome.err).hasMatch(), qPrintable(outcome.err));
+    const ProgramRun run = runWithoutDisplay(arguments, driver);
+    QVERIFY2(run.finished, run.err.constData());
+    QCOMPARE(run.exitCode, status);
+    const QString said = QString::fromLocal8Bit(run.out);
+    const QString complained = QString::fromLocal8Bit(run.err);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(said).hasMatch(), qPrintable(said));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(complained).hasMatch(), qPrintable(complained));
 }

@@ -1,7 +1,8 @@
 #include "DesktopFilesTest.h"
 
+#include "ProgramRun.h"
+
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -26,12 +27,10 @@ void DesktopFilesTest::validates()
 {
     QFETCH(QString, validator);
     QFETCH(QStringList, arguments);
-    QProcess check;
-    check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(validator, arguments);
-    QVERIFY2(check.waitForFinished(60000), qPrintable(validator + ": " + check.errorString()));
-    const QString said = QString::fromLocal8Bit(check.readAll());
-    QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0, qPrintable(said));
+    const ProgramRun check = runProgram(validator, arguments, QProcessEnvironment::systemEnvironment(), 60000);
+    // Both outputs, each from the start of a line.
+    const QString said = QString::fromLocal8Bit(check.out + '\n' + check.err);
+    QVERIFY2(check.finished && check.exitCode == 0, qPrintable(validator + ": " + said));
     // Not even a hint: the validators print nothing else but appstreamcli's summary.
     QVERIFY2(!said.contains(QRegularExpression("^[EW]: |warning|error|hint", QRegularExpression::MultilineOption)), qPrintable(said));
 }

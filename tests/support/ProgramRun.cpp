@@ -6,6 +6,7 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments, cons
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments);
     ProgramRun run;
     run.finished = process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;

@@ -12,6 +12,7 @@ struct ProgramRun {
 };
 
 // Runs program to its end in the given environment (by default the isolated one
-// of the test program); killed if it takes longer than timeoutMs.
+// of the test program), with nothing on its standard input, as in CI; killed if
+// it takes longer than timeoutMs.
 ProgramRun runProgram(const QString &program, const QStringList &arguments,
                       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(), int timeoutMs = 30000);

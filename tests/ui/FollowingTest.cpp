@@ -3,6 +3,7 @@
 #include "MixerAccess.h"
 #include "PanelFixture.h"
 #include "ProfileStore.h"
+#include "ProgramRun.h"
 #include "SimulatedDriver.h"
 #include "TTrackBar.h"
 #include "TestAlsaCards.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 
 #include <unistd.h>
@@ -25,10 +25,9 @@ void write(DriverInterface &card, const char *name, std::int32_t index, std::int
 // What amixer, an ALSA client of its own, makes of a control.
 void amixerSets(const char *control, const char *values)
 {
-    QProcess amixer;
-    amixer.start(QStringLiteral("amixer"), {"-q", "-D", AlsaLiveDevice, "cset", QStringLiteral("name=%1").arg(control), values});
-    QVERIFY2(amixer.waitForFinished(), "amixer did not end");
-    QVERIFY2(amixer.exitStatus() == QProcess::NormalExit && amixer.exitCode() == 0, amixer.readAllStandardError().constData());
+    const ProgramRun amixer =
+        runProgram(QStringLiteral("amixer"), {"-q", "-D", AlsaLiveDevice, "cset", QStringLiteral("name=%1").arg(control), values});
+    QVERIFY2(amixer.finished && amixer.exitCode == 0, amixer.err.constData());
 }
 
 // The writes the plugin's card received, one line each: the writer's pid first.
