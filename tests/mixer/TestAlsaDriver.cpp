@@ -3,6 +3,7 @@
 #include "AlsaVersion.h"
 #include "CardAtPowerOn.h"
 #include "CardInformationCheck.h"
+#include "ControlCalls.h"
 #include "MixerAccess.h"
 #include "SoundCards.h"
 #include "TestAlsaCards.h"
@@ -13,16 +14,6 @@
 
 namespace
 {
-std::int32_t readValue(DriverInterface &driver, const char *name, std::int32_t index)
-{
-    return driver.getValue(0, driver.findControl(0, name, 0), index);
-}
-
-std::int32_t writeValue(DriverInterface &driver, const char *name, std::int32_t index, std::int32_t value)
-{
-    return driver.setValue(0, driver.findControl(0, name, 0), value, index);
-}
-
 // Writes every value of a mixer element as given, past any backend, and reads
 // the element back: what the card itself makes of a value.
 long writeRaw(const char *device, const char *name, long value)

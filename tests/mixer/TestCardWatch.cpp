@@ -1,6 +1,7 @@
 #include "TestCardWatch.h"
 
 #include "ChildProcess.h"
+#include "ControlCalls.h"
 #include "MixerAccess.h"
 #include "SimulatedDriver.h"
 #include "TestAlsaCards.h"
@@ -41,11 +42,6 @@ struct Reports {
     std::vector<ControlSet> changes;
     int losses = 0;
 };
-
-void write(DriverInterface &driver, const char *name, std::int32_t index, std::int32_t value)
-{
-    QCOMPARE(driver.setValue(0, driver.findControl(0, name, 0), value, index), 0);
-}
 }
 
 char *toString(const ControlSet &set)
@@ -103,14 +99,14 @@ void TestCardWatch::reportsEveryChangedControl()
     const Reports reports(*watcher);
 
     // Another opening of the card writes two controls.
-    write(*other, MasterVolumeControl, RightIndex, 5);
-    write(*other, Switch3DControl, MonoIndex, 1);
+    QCOMPARE(writeValue(*other, MasterVolumeControl, RightIndex, 5), 0);
+    QCOMPARE(writeValue(*other, Switch3DControl, MonoIndex, 1), 0);
     QTRY_COMPARE(reports.mentioned(), (ControlSet{ControlRow::MasterVolume, ControlRow::Switch3D}));
 
     // A write that leaves the value as it is changes nothing; the own ones are reported too.
     const std::size_t before = reports.changes.size();
-    write(*other, MasterVolumeControl, RightIndex, 5);
-    write(*watched, WaveCenterVolumeControl, MonoIndex, 50);
+    QCOMPARE(writeValue(*other, MasterVolumeControl, RightIndex, 5), 0);
+    QCOMPARE(writeValue(*watched, WaveCenterVolumeControl, MonoIndex, 50), 0);
     QTRY_VERIFY(reports.mention(ControlRow::WaveCenterVolume));
     QCOMPARE(reports.mentioned(before), (ControlSet{ControlRow::WaveCenterVolume}));
     QVERIFY(std::ranges::none_of(reports.changes, &ControlSet::isEmpty));
@@ -119,7 +115,7 @@ void TestCardWatch::reportsEveryChangedControl()
     // No watcher on another card.
     const std::unique_ptr<CardWatcher> elsewhere = watched->watchCard(1);
     const Reports none(*elsewhere);
-    write(*other, CDVolumeControl, LeftIndex, 3);
+    QCOMPARE(writeValue(*other, CDVolumeControl, LeftIndex, 3), 0);
     QTRY_VERIFY(reports.mention(ControlRow::CDVolume));
     QVERIFY(none.changes.empty());
 }
@@ -131,7 +127,7 @@ void TestCardWatch::deletedStateFileChangesNothingUntilItComesBack()
     SimulatedDriver other(statePath);
     const std::unique_ptr<CardWatcher> watcher = watched.watchCard(CardNumber);
     const Reports reports(*watcher);
-    write(other, MasterVolumeControl, LeftIndex, 5);
+    QCOMPARE(writeValue(other, MasterVolumeControl, LeftIndex, 5), 0);
     QTRY_VERIFY(reports.mention(ControlRow::MasterVolume));
     QFile saved(statePath);
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -176,7 +172,7 @@ void TestCardWatch::cardGoingAwayIsSaidOnceAndEndsTheReports()
         const std::unique_ptr<CardWatcher> watcher = watched->watchCard(CardNumber);
         const Reports reports(*watcher);
         // Written by another panel, which has ended since.
-        write(*openCard(backend, *m_dir), MasterVolumeControl, LeftIndex, 9);
+        QCOMPARE(writeValue(*openCard(backend, *m_dir), MasterVolumeControl, LeftIndex, 9), 0);
         if (!QTest::qWaitFor([&] { return reports.mention(ControlRow::MasterVolume); })) {
             std::puts("no report");
             return;

@@ -3,6 +3,7 @@
 #include "AlsaDriver.h"
 #include "CardAtPowerOn.h"
 #include "CardInformationCheck.h"
+#include "ControlCalls.h"
 #include "SimulatedDriver.h"
 #include "TestAlsaCards.h"
 
@@ -235,7 +236,7 @@ void TestDriverContract::refusedCallsGiveTheirExactError()
         QCOMPARE(driver->setValue(call.card, id, 3, call.index), error);
         // Nothing of the card has changed, and the simulated card has kept no file.
         for (const ControlValue &expected : PowerOn)
-            QCOMPARE(driver->getValue(0, driver->findControl(0, expected.name, 0), expected.index), expected.value);
+            QCOMPARE(readValue(*driver, expected.name, expected.index), expected.value);
         if (backend == Backend::Simulated)
             QVERIFY(QDir(m_dir->path()).isEmpty());
         break;

@@ -2,6 +2,7 @@
 
 #include "CardAtPowerOn.h"
 #include "ChildProcess.h"
+#include "ControlCalls.h"
 #include "SimulatedDriver.h"
 
 #include <QCryptographicHash>
@@ -31,16 +32,6 @@
 
 namespace
 {
-std::int32_t readValue(SimulatedDriver &driver, const char *name, std::int32_t index)
-{
-    return driver.getValue(0, driver.findControl(0, name, 0), index);
-}
-
-std::int32_t writeValue(SimulatedDriver &driver, const char *name, std::int32_t index, std::int32_t value)
-{
-    return driver.setValue(0, driver.findControl(0, name, 0), value, index);
-}
-
 enum class StateFile { Missing, WithContent, Folder };
 
 // A whole state file: one line for each value of the twelve controls, each in

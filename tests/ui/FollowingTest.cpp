@@ -1,5 +1,6 @@
 #include "FollowingTest.h"
 
+#include "ControlCalls.h"
 #include "MixerAccess.h"
 #include "PanelFixture.h"
 #include "ProfileStore.h"
@@ -17,11 +18,6 @@
 
 namespace
 {
-void write(DriverInterface &card, const char *name, std::int32_t index, std::int32_t value)
-{
-    QCOMPARE(card.setValue(CardNumber, card.findControl(CardNumber, name, 0), value, index), 0);
-}
-
 // What amixer, an ALSA client of its own, makes of a control.
 void amixerSets(const char *control, const char *values)
 {
@@ -74,8 +70,8 @@ void FollowingTest::followsAnotherPanelAndWritesNothingBack()
     QVERIFY(form.PP.WFrontB);
 
     SimulatedDriver other(simulatedStatePath());
-    write(other, WaveVolumeControl, LeftIndex, 40);
-    write(other, CDSwitchControl, RightIndex, SwitchOffValue);
+    QCOMPARE(writeValue(other, WaveVolumeControl, LeftIndex, 40), 0);
+    QCOMPARE(writeValue(other, CDSwitchControl, RightIndex, SwitchOffValue), 0);
 
     QTRY_COMPARE(form.TrackBarWFrontL->value(), 40);
     QTRY_VERIFY(!form.CheckBoxCDR->isChecked());
@@ -94,7 +90,7 @@ void FollowingTest::followsAnotherPanelAndWritesNothingBack()
 void FollowingTest::keepsALoadedLevelThatTheCardHolds()
 {
     SimulatedDriver other(simulatedStatePath());
-    write(other, WaveVolumeControl, LeftIndex, 60);
+    QCOMPARE(writeValue(other, WaveVolumeControl, LeftIndex, 60), 0);
     const PanelFixture panel(std::make_unique<SimulatedDriver>(simulatedStatePath()));
     TFormVolume &form = *panel.form;
     form.PP.WFrontL = 150;
@@ -104,7 +100,7 @@ void FollowingTest::keepsALoadedLevelThatTheCardHolds()
     QCOMPARE(panel.driver.writes().size(), 20u);
 
     // The Load's own writes come back from the card before this one.
-    write(other, WaveLFEVolumeControl, MonoIndex, 7);
+    QCOMPARE(writeValue(other, WaveLFEVolumeControl, MonoIndex, 7), 0);
     QTRY_COMPARE(form.TrackBarWLFE->value(), 7);
 
     QCOMPARE(form.TrackBarWFrontL->value(), 100);
