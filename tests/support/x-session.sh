@@ -40,6 +40,9 @@
 #                               component that a click leaves as it is: an edit,
 #                               the text area.
 #   press KEY...                Types keys (xdotool names) into the active window.
+#   focus_right_front           Gives the keyboard focus to the right front
+#                               slider through the tab order, as a keyboard
+#                               user reaches it.
 #   menu_window                 Prints the X window of the panel's open popup
 #                               menu; fails if none is open. A menu is a viewable
 #                               window of the panel's process whose window type
@@ -154,6 +157,14 @@ focus_at() {
 
 press() {
     xdotool key --clearmodifiers --delay 30 "$@"
+}
+
+# A click on the right rear edit gives it the focus; seven Tabs reach the right
+# front slider: both link boxes, from the start again the three Master boxes,
+# then the right rear and the right front slider.
+focus_right_front() {
+    focus_at 450 270
+    press Tab Tab Tab Tab Tab Tab Tab
 }
 
 menu_window() {

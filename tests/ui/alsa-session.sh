@@ -50,11 +50,9 @@ set_card '3D Control Sigmatel - Depth' 2
 panel_start "$program"
 screenshot started
 
-# A click on the right rear edit gives it the focus; seven Tabs reach the right
-# front slider (both link boxes, the three Master boxes, the right rear
-# slider), which starts where amixer left it.
-focus_at 450 270
-press Tab Tab Tab Tab Tab Tab Tab Up
+# The right front slider starts where amixer left it.
+focus_right_front
+press Up
 expect_card "one Up key on the right front slider" 'Wave Playback Volume' 40,51
 # Ticking the front link box sets both sides to their mean, (40 + 51) / 2.
 click_at 325 31

@@ -37,14 +37,6 @@ expect_simulated() {
         || fail "after $step the card holds \"$control\" $channel at $(simulated_value "$control" "$channel"), not $expected"
 }
 
-# A click on the right rear edit gives it the focus; seven Tabs reach the right
-# front slider: both link boxes, from the start again the three Master boxes,
-# then the right rear and the right front slider.
-focus_right_front() {
-    focus_at 450 270
-    press Tab Tab Tab Tab Tab Tab Tab
-}
-
 # Both panels start from the card at power-on: the wave outputs at 100, the
 # switches on.
 panel_start "$program"

@@ -43,11 +43,8 @@ expect_card() {
 write_card 40 50 70 70 >"$card"
 panel_start "$program"
 
-# A click on the right rear edit gives it the focus; seven Tabs reach the right
-# front slider: both link boxes, from the start again the three Master boxes,
-# then the right rear and the right front slider.
-focus_at 450 270
-press Tab Tab Tab Tab Tab Tab Tab Up Up Up
+focus_right_front
+press Up Up Up
 expect_card "three Up keys on the right front slider" 40 53 70 70
 
 # Ticking the front link box sets both sides to their mean, (40 + 53) / 2.
