@@ -1,4 +1,4 @@
-#include "BenchEnvironment.h"
+#include "IsolatedEnvironment.h"
 
 #include <QApplication>
 
@@ -6,8 +6,9 @@
 
 int main(int argc, char **argv)
 {
-    // Before the application object, so Qt sees the isolated folders and the platform.
-    const BenchEnvironment environment;
+    // The tests' private folders and simulated card, made before the application
+    // object, so Qt sees the isolated folders and the platform.
+    const IsolatedEnvironment environment;
     QApplication app(argc, argv);
 
     benchmark::Initialize(&argc, argv);
