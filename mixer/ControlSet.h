@@ -18,13 +18,6 @@ public:
             insert(row);
     }
 
-    static ControlSet all()
-    {
-        ControlSet set;
-        set.m_rows.set();
-        return set;
-    }
-
     void insert(ControlRow row) { m_rows.set(std::size_t(row)); }
     bool contains(ControlRow row) const { return m_rows.test(std::size_t(row)); }
     bool isEmpty() const { return m_rows.none(); }
