@@ -1,8 +1,8 @@
-#include "BenchCard.h"
+#include "bench/BenchCard.h"
 
-#include "MemoryCard.h"
-#include "MixerAccess.h"
-#include "SimulatedDriver.h"
+#include "bench/MemoryCard.h"
+#include "mixer/MixerAccess.h"
+#include "mixer/simulated/SimulatedDriver.h"
 
 #include <QFileInfo>
 
@@ -12,7 +12,7 @@ std::unique_ptr<DriverInterface> makeCard(BenchCard card)
 {
     if (card == BenchCard::Memory)
         return std::make_unique<MemoryCard>();
-    auto simulated = std::make_unique<SimulatedDriver>();
+    auto simulated = std::make_unique<SimulatedDriver>(BenchDriverVersion);
     if (!QFileInfo::exists(SimulatedDriver::defaultStateFilePath())) {
         // The power-on value once more: it writes the file without changing the card.
         const std::int32_t id = simulated->findControl(CardNumber, MasterSwitchControl, 0);

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "CountingDriver.h"
+#include "bench/CountingDriver.h"
+
+#include <cstdint>
 
 // Which card a benchmark drives: one in memory, or the simulated SB Live! 5.1
 // that keeps every value in its state file.
 enum class BenchCard { Memory, Simulated };
+
+// The driver version that the benchmarks' simulated cards report.
+inline constexpr std::int32_t BenchDriverVersion = 102;
 
 // Installs a fresh card of that kind, counted, as the process-wide driver. The
 // simulated card's state file exists afterwards, as it does after any earlier

@@ -1,4 +1,4 @@
-#include "CountingDriver.h"
+#include "bench/CountingDriver.h"
 
 CountingDriver::CountingDriver(std::unique_ptr<DriverInterface> inner)
     : m_inner(std::move(inner))

@@ -3,11 +3,11 @@
 // notice waiting, until its slider shows the new level. The other panel's
 // write is not timed.
 
-#include "BenchCard.h"
-#include "MixerAccess.h"
-#include "SimulatedDriver.h"
-#include "TTrackBar.h"
-#include "UnitVolume.h"
+#include "bench/BenchCard.h"
+#include "mixer/MixerAccess.h"
+#include "mixer/simulated/SimulatedDriver.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +19,7 @@ void FollowOutsideChange(benchmark::State &state)
 {
     CountingDriver &driver = installCountedCard(BenchCard::Simulated);
     TFormVolume form;
-    SimulatedDriver other;
+    SimulatedDriver other(BenchDriverVersion);
     const std::int32_t id = other.findControl(CardNumber, MasterVolumeControl, 0);
 
     driver.resetCounts();

@@ -1,4 +1,4 @@
-#include "ImagePutWatch.h"
+#include "bench/ImagePutWatch.h"
 
 #include <xcb/record.h>
 

@@ -1,9 +1,9 @@
 // One step of a linked slider: the left Wave Front slider moves, the linked
 // right one follows. Two writes, each a lookup and a write: four driver calls.
 
-#include "BenchCard.h"
-#include "TTrackBar.h"
-#include "UnitVolume.h"
+#include "bench/BenchCard.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
 
 #include <QCheckBox>
 

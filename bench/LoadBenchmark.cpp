@@ -1,10 +1,10 @@
 // Load: the saved record read from the profile, written to the card and shown.
 
-#include "BenchCard.h"
-#include "ProfileStore.h"
-#include "SettingsRecord.h"
-#include "TTrackBar.h"
-#include "UnitVolume.h"
+#include "bench/BenchCard.h"
+#include "state/SettingsRecord.h"
+#include "store/ProfileStore.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
 
 #include <QAction>
 #include <QCoreApplication>

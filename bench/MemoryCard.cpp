@@ -1,6 +1,6 @@
-#include "MemoryCard.h"
+#include "bench/MemoryCard.h"
 
-#include "CardInfoRoom.h"
+#include "mixer/CardInfoRoom.h"
 
 #include <algorithm>
 #include <cerrno>

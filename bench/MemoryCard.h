@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Driver.h"
-#include "MixerControls.h"
+#include "mixer/Driver.h"
+#include "mixer/MixerControls.h"
 
 #include <array>
 #include <cstdint>

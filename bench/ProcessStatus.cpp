@@ -1,4 +1,4 @@
-#include "ProcessStatus.h"
+#include "bench/ProcessStatus.h"
 
 #include <filesystem>
 #include <fstream>

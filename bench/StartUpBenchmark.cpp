@@ -2,9 +2,9 @@
 // the window definition alone, which is what any toolkit program with this
 // layout pays anyway.
 
-#include "BenchCard.h"
-#include "TTrackBar.h"
-#include "UnitVolume.h"
+#include "bench/BenchCard.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
 #include "ui_UnitVolume.h"
 
 #include <QCoreApplication>

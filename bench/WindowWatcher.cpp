@@ -20,8 +20,8 @@
 //               just before the program is told to end
 // Exit status 0 when the window was found and painted, 1 otherwise.
 
-#include "ImagePutWatch.h"
-#include "ProcessStatus.h"
+#include "bench/ImagePutWatch.h"
+#include "bench/ProcessStatus.h"
 
 #include <xcb/xcb.h>
 

@@ -1,7 +1,7 @@
-#include "CardFollowing.h"
+#include "controls/CardFollowing.h"
 
-#include "MixerAccess.h"
-#include "SettingsRecord.h"
+#include "mixer/MixerAccess.h"
+#include "state/SettingsRecord.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ControlSet.h"
-#include "PanelComponents.h"
-#include "TMixerSettings.h"
+#include "controls/PanelComponents.h"
+#include "mixer/ControlSet.h"
+#include "state/TMixerSettings.h"
 
 // What the card says after a change of some of its controls: each field of a
 // changed control is read as the start-up reads it. Where the card's value

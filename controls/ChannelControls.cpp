@@ -1,6 +1,6 @@
-#include "ChannelControls.h"
+#include "controls/ChannelControls.h"
 
-#include "SettingsRecord.h"
+#include "state/SettingsRecord.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>

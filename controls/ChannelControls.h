@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelPanel.h"
+#include "controls/ChannelPanel.h"
 
 // One slider's change: its edit shows the position first; unless the whole
 // record is being shown, the position goes into the field and to the card.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PanelComponents.h"
-#include "TMixerSettings.h"
+#include "controls/PanelComponents.h"
+#include "state/TMixerSettings.h"
 
 // What every channel handler works on: the window's record, its SettingAll flag
 // and its components. A view of the window's own state, valid while it lives.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsFields.h"
+#include "state/SettingsFields.h"
 
 #include <array>
 #include <cstddef>

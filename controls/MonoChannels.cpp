@@ -1,6 +1,6 @@
-#include "MonoChannels.h"
+#include "controls/MonoChannels.h"
 
-#include "ChannelControls.h"
+#include "controls/ChannelControls.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelPanel.h"
+#include "controls/ChannelPanel.h"
 
 // The single-value controls: Wave Center and Wave LFE (with edits), the 3D depth
 // (no edit) and the 3D enable box. None has a partner.

@@ -1,6 +1,7 @@
-#include "PanelComponents.h"
+#include "controls/PanelComponents.h"
 
-#include "FieldComponents.h"
+#include "controls/FieldComponents.h"
+#include "mixer/system/StderrLine.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -14,7 +15,7 @@ namespace
 {
 [[noreturn]] void failOnComponent(const char *name, const char *problem)
 {
-    std::fprintf(stderr, "tarvendoquil: the window's component \"%s\" %s\n", name, problem);
+    sayLine("the window's component \"" + std::string(name) + "\" " + problem);
     std::fflush(nullptr);
     std::exit(1);
 }

@@ -1,6 +1,6 @@
-#include "SettingsDisplay.h"
+#include "controls/SettingsDisplay.h"
 
-#include "SettingsRecord.h"
+#include "state/SettingsRecord.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PanelComponents.h"
-#include "TMixerSettings.h"
+#include "controls/PanelComponents.h"
+#include "state/TMixerSettings.h"
 
 // Record to window: all 25 components in record order, with SettingAll set
 // throughout so that the change handlers only refresh their edits. SettingAll

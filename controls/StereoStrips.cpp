@@ -1,7 +1,7 @@
-#include "StereoStrips.h"
+#include "controls/StereoStrips.h"
 
-#include "ChannelControls.h"
-#include "SettingsRecord.h"
+#include "controls/ChannelControls.h"
+#include "state/SettingsRecord.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelPanel.h"
+#include "controls/ChannelPanel.h"
 
 #include <array>
 #include <optional>

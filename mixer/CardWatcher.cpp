@@ -1,4 +1,4 @@
-#include "CardWatcher.h"
+#include "mixer/CardWatcher.h"
 
 CardWatcher::CardWatcher(QObject *parent)
     : QObject(parent)

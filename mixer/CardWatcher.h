@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlSet.h"
+#include "mixer/ControlSet.h"
 
 #include <QObject>
 

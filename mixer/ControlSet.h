@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MixerControls.h"
+#include "mixer/MixerControls.h"
 
 #include <bitset>
 #include <cstddef>

@@ -1,4 +1,6 @@
-#include "Driver.h"
+#include "mixer/Driver.h"
+
+#include "mixer/system/StderrLine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +31,7 @@ DriverInterface &installedDriver()
     DriverInterface *const driver = driverSlot().get();
     if (!driver) {
         // A programming error, not a run-time condition: main installs the driver before anything runs.
-        std::fputs("tarvendoquil: no driver installed before the first driver call\n", stderr);
+        sayLine("no driver installed before the first driver call");
         std::abort();
     }
     return *driver;

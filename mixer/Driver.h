@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CardWatcher.h"
-#include "TCardInfo.h"
+#include "mixer/CardWatcher.h"
+#include "mixer/TCardInfo.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,8 +21,9 @@ public:
     virtual std::int32_t cardCount() = 0;
     virtual std::int32_t cardInfo(std::int32_t card, TCardInfo *info) = 0;
 
-    // Starts watching that card's controls, for as long as the watcher lives,
-    // which must not be longer than the driver. This default watches nothing.
+    // Starts watching that card's controls, for as long as the watcher lives.
+    // A watcher holds what it reads, so it may outlive the driver that made it.
+    // This default watches nothing.
     virtual std::unique_ptr<CardWatcher> watchCard(std::int32_t card);
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AlsaCardChoice.h"
-#include "Driver.h"
+#include "mixer/alsa/AlsaDriver.h"
+#include "mixer/Driver.h"
 
 #include <memory>
 

@@ -1,6 +1,7 @@
-#include "MixerAccess.h"
+#include "mixer/MixerAccess.h"
 
-#include "Driver.h"
+#include "mixer/Driver.h"
+#include "mixer/system/StderrLine.h"
 
 #include <array>
 #include <cstdio>
@@ -41,10 +42,8 @@ void writeValue(const char *name, std::int32_t index, std::int32_t value)
 
 [[noreturn]] void failOnSwitchValue(const char *name, std::int32_t index, std::int16_t value)
 {
-    std::fprintf(stderr,
-                 "tarvendoquil: \"%s\" reads %d at value index %d, neither off nor on; "
-                 "this panel needs a Creative SB Live! 5.1\n",
-                 name, value, index);
+    sayLine('"' + std::string(name) + "\" reads " + std::to_string(value) + " at value index " + std::to_string(index)
+            + ", neither off nor on; this panel needs a Creative SB Live! 5.1");
     std::fflush(nullptr);
     std::exit(1);
 }

@@ -1,6 +1,6 @@
-#include "DriverInformation.h"
+#include "state/DriverInformation.h"
 
-#include "Driver.h"
+#include "mixer/Driver.h"
 
 #include <cstring>
 #include <string_view>

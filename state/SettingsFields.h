@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MixerAccess.h"
-#include "MixerControls.h"
-#include "TMixerSettings.h"
+#include "mixer/MixerAccess.h"
+#include "mixer/MixerControls.h"
+#include "state/TMixerSettings.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "SettingsRecord.h"
+#include "state/SettingsRecord.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-#include "SettingsTransfer.h"
+#include "state/SettingsTransfer.h"
 
-#include "MixerAccess.h"
-#include "SettingsRecord.h"
+#include "mixer/MixerAccess.h"
+#include "state/SettingsRecord.h"
 
 void ReadSettingsFromMixer(TMixerSettings &settings)
 {

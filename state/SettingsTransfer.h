@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMixerSettings.h"
+#include "state/TMixerSettings.h"
 
 // Card to record: the 20 card-backed fields, one read each, in record order.
 // Link flags are left alone.

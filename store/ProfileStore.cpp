@@ -1,4 +1,6 @@
-#include "ProfileStore.h"
+#include "store/ProfileStore.h"
+
+#include "mixer/system/StderrLine.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -68,11 +70,11 @@ void removeOwnerlessLock(const QString &fileName)
         lock.removeStaleLockFile();
 }
 
-void reportFailure(const QString &application, const QString &fileName, Access access, const QString &reason)
+void reportFailure(const QString &fileName, Access access, const QString &reason)
 {
-    const QString line = access == Access::Read ? QStringLiteral("%1: cannot load the profile from \"%2\": %3\n")
-                                                : QStringLiteral("%1: cannot save the profile to \"%2\": %3\n");
-    std::fputs(line.arg(application, fileName, reason).toLocal8Bit().constData(), stderr);
+    const QString line = access == Access::Read ? QStringLiteral("cannot load the profile from \"%1\": %2")
+                                                : QStringLiteral("cannot save the profile to \"%1\": %2");
+    sayLine(line.arg(fileName, reason).toLocal8Bit());
 }
 }
 
@@ -90,7 +92,7 @@ bool WriteProfileData(const QString &application, const QString &key, const void
     if (file.exists()) {
         const QString problem = accessProblem(file, Access::Write);
         if (!problem.isEmpty()) {
-            reportFailure(application, fileName, Access::Write, problem);
+            reportFailure(fileName, Access::Write, problem);
             return false;
         }
     }
@@ -110,7 +112,7 @@ bool WriteProfileData(const QString &application, const QString &key, const void
     case QSettings::AccessError:
         break;
     }
-    reportFailure(application, fileName, Access::Write, failureReason(settings, Access::Write));
+    reportFailure(fileName, Access::Write, failureReason(settings, Access::Write));
     return false;
 }
 
@@ -125,7 +127,7 @@ bool QueryProfileData(const QString &application, const QString &key, void *buff
     const QSettings settings(fileName, QSettings::IniFormat);
     const QVariant value = settings.value(key);
     if (settings.status() != QSettings::NoError) {
-        reportFailure(application, fileName, Access::Read, failureReason(settings, Access::Read));
+        reportFailure(fileName, Access::Read, failureReason(settings, Access::Read));
         return false;
     }
     // A value of another size belongs to another writer: part of it in the

@@ -1,4 +1,6 @@
-#include "CommandLine.h"
+#include "ui/CommandLine.h"
+
+#include "mixer/system/StderrLine.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -53,7 +55,8 @@ const char *const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "te
 
 int refuse(const QString &reason)
 {
-    std::fprintf(stderr, "tarvendoquil: %s\n%sTry \"tarvendoquil --help\" for more.\n", qPrintable(reason), Usage);
+    sayLine(reason.toLocal8Bit());
+    std::fprintf(stderr, "%sTry \"tarvendoquil --help\" for more.\n", Usage);
     return 2;
 }
 }

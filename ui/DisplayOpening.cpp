@@ -1,4 +1,6 @@
-#include "DisplayOpening.h"
+#include "ui/DisplayOpening.h"
+
+#include "mixer/system/StderrLine.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -59,7 +61,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         return;
     }
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "tarvendoquil: cannot open the display: %s\n", qPrintable(reasonFrom(state.held, text)));
+        sayLine("cannot open the display: " + reasonFrom(state.held, text).toLocal8Bit());
         std::fflush(nullptr);
         // Qt is half built: end without running any destructor.
         std::_Exit(1);

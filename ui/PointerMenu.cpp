@@ -1,6 +1,6 @@
-#include "PointerMenu.h"
+#include "ui/PointerMenu.h"
 
-#include "ScreenPlacement.h"
+#include "ui/ScreenPlacement.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "TTrackBar.h"
+#include "ui/TTrackBar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,12 +1,12 @@
-#include "UnitVolume.h"
+#include "ui/UnitVolume.h"
 
-#include "CardFollowing.h"
-#include "Driver.h"
-#include "MixerAccess.h"
-#include "PanelStyle.h"
-#include "PointerMenu.h"
-#include "ScreenPlacement.h"
-#include "TTrackBar.h"
+#include "controls/CardFollowing.h"
+#include "mixer/Driver.h"
+#include "mixer/MixerAccess.h"
+#include "ui/PanelStyle.h"
+#include "ui/PointerMenu.h"
+#include "ui/ScreenPlacement.h"
+#include "ui/TTrackBar.h"
 #include "ui_UnitVolume.h"
 
 #include <QGroupBox>
@@ -20,8 +20,8 @@
 // image-format plugins.
 namespace Pictures
 {
-#include "ImageListVolume.xpm"
-#include "WindowIcon.xpm"
+#include "ui/ImageListVolume.xpm"
+#include "ui/WindowIcon.xpm"
 }
 
 namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChannelPanel.h"
-#include "PanelComponents.h"
-#include "TMixerSettings.h"
+#include "controls/ChannelPanel.h"
+#include "controls/PanelComponents.h"
+#include "state/TMixerSettings.h"
 
 #include <QList>
 #include <QPixmap>

@@ -1,14 +1,14 @@
 // The window's event handlers: thin entry points into the channel, record and
 // profile code, so that every strip and field is served by one routine.
 
-#include "UnitVolume.h"
+#include "ui/UnitVolume.h"
 
-#include "DriverInformation.h"
-#include "MonoChannels.h"
-#include "ProfileStore.h"
-#include "SettingsDisplay.h"
-#include "SettingsTransfer.h"
-#include "StereoStrips.h"
+#include "controls/MonoChannels.h"
+#include "controls/SettingsDisplay.h"
+#include "controls/StereoStrips.h"
+#include "state/DriverInformation.h"
+#include "state/SettingsTransfer.h"
+#include "store/ProfileStore.h"
 
 #include <QPlainTextEdit>
 

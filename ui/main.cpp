@@ -1,7 +1,7 @@
-#include "CommandLine.h"
-#include "DisplayOpening.h"
-#include "DriverSelection.h"
-#include "UnitVolume.h"
+#include "mixer/DriverSelection.h"
+#include "ui/CommandLine.h"
+#include "ui/DisplayOpening.h"
+#include "ui/UnitVolume.h"
 
 #include <QApplication>
 

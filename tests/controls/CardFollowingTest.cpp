@@ -1,10 +1,10 @@
-#include "CardFollowingTest.h"
+#include "tests/controls/CardFollowingTest.h"
 
-#include "ChildProcess.h"
-#include "MixerAccess.h"
-#include "PanelFixture.h"
-#include "TTrackBar.h"
-#include "UnitVolume.h"
+#include "mixer/MixerAccess.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/PanelFixture.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

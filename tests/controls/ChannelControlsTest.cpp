@@ -1,9 +1,9 @@
-#include "ChannelControlsTest.h"
+#include "tests/controls/ChannelControlsTest.h"
 
-#include "MixerAccess.h"
-#include "PanelFixture.h"
-#include "TTrackBar.h"
-#include "UnitVolume.h"
+#include "mixer/MixerAccess.h"
+#include "tests/support/PanelFixture.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "PanelComponentsTest.h"
+#include "tests/controls/PanelComponentsTest.h"
 
-#include "ChildProcess.h"
-#include "PanelComponents.h"
+#include "controls/PanelComponents.h"
+#include "tests/support/ChildProcess.h"
 #include "ui_UnitVolume.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "SettingsDisplayTest.h"
+#include "tests/controls/SettingsDisplayTest.h"
 
-#include "PanelFixture.h"
-#include "TTrackBar.h"
-#include "UnitVolume.h"
+#include "tests/support/PanelFixture.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "CardFollowingTest.h"
-#include "ChannelControlsTest.h"
-#include "MonoChannelTest.h"
-#include "PanelComponentsTest.h"
-#include "SettingsDisplayTest.h"
-#include "StereoStripTest.h"
-#include "TestMain.h"
+#include "tests/controls/CardFollowingTest.h"
+#include "tests/controls/ChannelControlsTest.h"
+#include "tests/controls/MonoChannelTest.h"
+#include "tests/controls/PanelComponentsTest.h"
+#include "tests/controls/SettingsDisplayTest.h"
+#include "tests/controls/StereoStripTest.h"
+#include "tests/support/TestMain.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "CommandLineTest.h"
+#include "tests/desktop/CommandLineTest.h"
 
-#include "ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "DesktopFilesTest.h"
+#include "tests/desktop/DesktopFilesTest.h"
 
-#include "ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QImage>
 #include <QRegularExpression>

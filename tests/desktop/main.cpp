@@ -1,6 +1,6 @@
-#include "CommandLineTest.h"
-#include "DesktopFilesTest.h"
-#include "TestMain.h"
+#include "tests/desktop/CommandLineTest.h"
+#include "tests/desktop/DesktopFilesTest.h"
+#include "tests/support/TestMain.h"
 
 #include <QCoreApplication>
 

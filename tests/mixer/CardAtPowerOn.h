@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MixerAccess.h"
+#include "mixer/MixerAccess.h"
 
 #include <cstdint>
 

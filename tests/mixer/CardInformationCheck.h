@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Driver.h"
+#include "mixer/Driver.h"
 
 #include <QByteArray>
 #include <QTest>

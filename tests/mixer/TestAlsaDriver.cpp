@@ -1,12 +1,12 @@
-#include "TestAlsaDriver.h"
+#include "tests/mixer/TestAlsaDriver.h"
 
-#include "AlsaVersion.h"
-#include "CardAtPowerOn.h"
-#include "CardInformationCheck.h"
-#include "ControlCalls.h"
-#include "MixerAccess.h"
-#include "SoundCards.h"
-#include "TestAlsaCards.h"
+#include "mixer/alsa/AlsaDriver.h"
+#include "mixer/MixerAccess.h"
+#include "tests/mixer/CardAtPowerOn.h"
+#include "tests/mixer/CardInformationCheck.h"
+#include "tests/mixer/SoundCards.h"
+#include "tests/support/ControlCalls.h"
+#include "tests/support/TestAlsaCards.h"
 
 #include <alsa/asoundlib.h>
 

@@ -1,10 +1,10 @@
-#include "TestCardSelection.h"
+#include "tests/mixer/TestCardSelection.h"
 
-#include "ChildProcess.h"
-#include "DriverSelection.h"
-#include "MixerAccess.h"
-#include "SimulatedDriver.h"
-#include "TestAlsaCards.h"
+#include "mixer/DriverSelection.h"
+#include "mixer/MixerAccess.h"
+#include "mixer/simulated/SimulatedDriver.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TestAlsaCards.h"
 
 #include <QTest>
 

@@ -1,10 +1,11 @@
-#include "TestCardWatch.h"
+#include "tests/mixer/TestCardWatch.h"
 
-#include "ChildProcess.h"
-#include "ControlCalls.h"
-#include "MixerAccess.h"
-#include "SimulatedDriver.h"
-#include "TestAlsaCards.h"
+#include "mixer/MixerAccess.h"
+#include "mixer/simulated/SimulatedDriver.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ControlCalls.h"
+#include "tests/support/SimulatedTestCard.h"
+#include "tests/support/TestAlsaCards.h"
 
 #include <QDir>
 #include <QTest>
@@ -78,7 +79,7 @@ namespace
 std::unique_ptr<DriverInterface> openCard(Backend backend, const QTemporaryDir &dir)
 {
     if (backend == Backend::Simulated)
-        return std::make_unique<SimulatedDriver>(dir.filePath(QStringLiteral("card/tarvendoquil/simulated-card")));
+        return std::make_unique<SimulatedDriver>(SimulatedTestVersion, dir.filePath(QStringLiteral("card/tarvendoquil/simulated-card")));
     return openAlsaTestCard(AlsaLiveDevice);
 }
 }
@@ -123,8 +124,8 @@ void TestCardWatch::reportsEveryChangedControl()
 void TestCardWatch::deletedStateFileChangesNothingUntilItComesBack()
 {
     const QString statePath = m_dir->filePath(QStringLiteral("card/tarvendoquil/simulated-card"));
-    SimulatedDriver watched(statePath);
-    SimulatedDriver other(statePath);
+    SimulatedDriver watched(SimulatedTestVersion, statePath);
+    SimulatedDriver other(SimulatedTestVersion, statePath);
     const std::unique_ptr<CardWatcher> watcher = watched.watchCard(CardNumber);
     const Reports reports(*watcher);
     QCOMPARE(writeValue(other, MasterVolumeControl, LeftIndex, 5), 0);

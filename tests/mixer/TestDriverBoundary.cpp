@@ -1,9 +1,9 @@
-#include "TestDriverBoundary.h"
+#include "tests/mixer/TestDriverBoundary.h"
 
-#include "ChildProcess.h"
-#include "DriverSelection.h"
-#include "MixerAccess.h"
-#include "RecordingDriver.h"
+#include "mixer/DriverSelection.h"
+#include "mixer/MixerAccess.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/RecordingDriver.h"
 
 #include <QTest>
 

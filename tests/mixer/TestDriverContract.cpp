@@ -1,11 +1,11 @@
-#include "TestDriverContract.h"
+#include "tests/mixer/TestDriverContract.h"
 
-#include "AlsaDriver.h"
-#include "CardAtPowerOn.h"
-#include "CardInformationCheck.h"
-#include "ControlCalls.h"
-#include "SimulatedDriver.h"
-#include "TestAlsaCards.h"
+#include "mixer/alsa/AlsaDriver.h"
+#include "mixer/simulated/SimulatedDriver.h"
+#include "tests/mixer/CardAtPowerOn.h"
+#include "tests/mixer/CardInformationCheck.h"
+#include "tests/support/ControlCalls.h"
+#include "tests/support/TestAlsaCards.h"
 
 #include <alsa/asoundlib.h>
 
@@ -56,7 +56,7 @@ constexpr std::int32_t AlsaIdBeyond = 16;
 std::unique_ptr<DriverInterface> openBackend(Backend backend, const QTemporaryDir &dir)
 {
     if (backend == Backend::Simulated)
-        return std::make_unique<SimulatedDriver>(dir.filePath(QStringLiteral("tarvendoquil/simulated-card")));
+        return std::make_unique<SimulatedDriver>(alsaLibraryVersion(), dir.filePath(QStringLiteral("tarvendoquil/simulated-card")));
     return openAlsaTestCard(AlsaTestDevice);
 }
 

@@ -1,8 +1,8 @@
-#include "TestMixerAccess.h"
+#include "tests/mixer/TestMixerAccess.h"
 
-#include "ChildProcess.h"
-#include "MixerAccess.h"
-#include "RecordingDriver.h"
+#include "mixer/MixerAccess.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/RecordingDriver.h"
 
 #include <QTest>
 

@@ -1,9 +1,10 @@
-#include "TestSimulatedDriver.h"
+#include "tests/mixer/TestSimulatedDriver.h"
 
-#include "CardAtPowerOn.h"
-#include "ChildProcess.h"
-#include "ControlCalls.h"
-#include "SimulatedDriver.h"
+#include "mixer/simulated/SimulatedDriver.h"
+#include "tests/mixer/CardAtPowerOn.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ControlCalls.h"
+#include "tests/support/SimulatedTestCard.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -231,26 +232,26 @@ void TestSimulatedDriver::powerOnValuesWithoutAUsableFile()
         QVERIFY(QDir().mkdir(statePath()));
     }
 
-    SimulatedDriver driver(statePath());
+    SimulatedDriver driver(SimulatedTestVersion, statePath());
     for (const ControlValue &expected : PowerOn)
         QCOMPARE(readValue(driver, expected.name, expected.index), expected.value);
 }
 
 void TestSimulatedDriver::isTheOnlyCard()
 {
-    SimulatedDriver driver(statePath());
+    SimulatedDriver driver(SimulatedTestVersion, statePath());
     QCOMPARE(driver.cardCount(), 1);
 }
 
 void TestSimulatedDriver::valuesSurviveIntoASecondInstance()
 {
     {
-        SimulatedDriver first(statePath());
+        SimulatedDriver first(SimulatedTestVersion, statePath());
         QCOMPARE(writeValue(first, MasterVolumeControl, 1, 7), 0);
         QCOMPARE(writeValue(first, CDSwitchControl, 0, 0), 0);
         QCOMPARE(writeValue(first, Depth3DControl, 0, 2), 0);
     }
-    SimulatedDriver second(statePath());
+    SimulatedDriver second(SimulatedTestVersion, statePath());
     QCOMPARE(readValue(second, MasterVolumeControl, 1), 7);
     QCOMPARE(readValue(second, MasterVolumeControl, 0), 20);
     QCOMPARE(readValue(second, CDSwitchControl, 0), 0);
@@ -266,8 +267,8 @@ void TestSimulatedDriver::valuesSurviveIntoASecondInstance()
 
 void TestSimulatedDriver::twoInstancesKeepEachOthersWrites()
 {
-    SimulatedDriver first(statePath());
-    SimulatedDriver second(statePath());
+    SimulatedDriver first(SimulatedTestVersion, statePath());
+    SimulatedDriver second(SimulatedTestVersion, statePath());
     QCOMPARE(readValue(first, WaveVolumeControl, 0), 100);
     QCOMPARE(readValue(second, WaveVolumeControl, 1), 100);
 
@@ -277,7 +278,7 @@ void TestSimulatedDriver::twoInstancesKeepEachOthersWrites()
 
     QCOMPARE(readValue(first, WaveVolumeControl, 1), 60);
     QCOMPARE(readValue(second, WaveVolumeControl, 0), 40);
-    SimulatedDriver third(statePath());
+    SimulatedDriver third(SimulatedTestVersion, statePath());
     QCOMPARE(readValue(third, WaveVolumeControl, 0), 40);
     QCOMPARE(readValue(third, WaveVolumeControl, 1), 60);
     QCOMPARE(readValue(third, AuxSwitchControl, 1), 0);
@@ -285,7 +286,7 @@ void TestSimulatedDriver::twoInstancesKeepEachOthersWrites()
 
 void TestSimulatedDriver::fileEditedInPlaceIsReadAgain()
 {
-    SimulatedDriver driver(statePath());
+    SimulatedDriver driver(SimulatedTestVersion, statePath());
     QCOMPARE(writeValue(driver, CDVolumeControl, 0, 5), 0);
     QCOMPARE(readValue(driver, CDVolumeControl, 0), 5);
 
@@ -301,7 +302,7 @@ void TestSimulatedDriver::fileEditedInPlaceIsReadAgain()
 
 void TestSimulatedDriver::readerBesideTheWriterAlwaysFindsAWholeFile()
 {
-    SimulatedDriver writer(statePath());
+    SimulatedDriver writer(SimulatedTestVersion, statePath());
     QCOMPARE(writeValue(writer, MasterVolumeControl, 0, 0), 0); // from here on there is a file
 
     // Reads the file as fast as it can until it is told to stop; keeps the first
@@ -361,7 +362,7 @@ void TestSimulatedDriver::malformedLineIsIgnored()
     QFETCH(std::int32_t, index);
 
     writeStateFile("Wave Playback Volume\t1\t42\n" + line + "\nCD Playback Volume\t0\t7\n");
-    SimulatedDriver driver(statePath());
+    SimulatedDriver driver(SimulatedTestVersion, statePath());
     QCOMPARE(readValue(driver, WaveVolumeControl, 1), 42);
     QCOMPARE(readValue(driver, CDVolumeControl, 0), 7);
     const auto powerOn = std::find_if(std::begin(PowerOn), std::end(PowerOn), [&](const ControlValue &value) {
@@ -374,7 +375,7 @@ void TestSimulatedDriver::fileValueIsTakenAsItIs()
 {
     // How a failing card would look: a switch that is neither off nor on.
     writeStateFile("Master Playback Switch\t1\t2\nWave Playback Volume\t0\t-7\n");
-    SimulatedDriver driver(statePath());
+    SimulatedDriver driver(SimulatedTestVersion, statePath());
     QCOMPARE(readValue(driver, MasterSwitchControl, 1), 2);
     QCOMPARE(readValue(driver, WaveVolumeControl, 0), -7);
 }
@@ -539,7 +540,7 @@ void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder()
             }
             if (planting.asNobody)
                 becomeNobody();
-            SimulatedDriver driver(planting.statePath);
+            SimulatedDriver driver(SimulatedTestVersion, planting.statePath);
             QByteArray atStart;
             for (const ControlValue &value : PowerOn)
                 atStart += ' ' + QByteArray::number(readValue(driver, value.name, value.index));

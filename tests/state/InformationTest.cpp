@@ -1,7 +1,7 @@
-#include "InformationTest.h"
+#include "tests/state/InformationTest.h"
 
-#include "DriverInformation.h"
-#include "RecordingDriver.h"
+#include "state/DriverInformation.h"
+#include "tests/support/RecordingDriver.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "TransferTest.h"
+#include "tests/state/TransferTest.h"
 
-#include "MixerAccess.h"
-#include "RecordingDriver.h"
-#include "SettingsRecord.h"
-#include "SettingsTransfer.h"
+#include "mixer/MixerAccess.h"
+#include "state/SettingsRecord.h"
+#include "state/SettingsTransfer.h"
+#include "tests/support/RecordingDriver.h"
 
 #include <QTest>
 

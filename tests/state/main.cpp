@@ -1,7 +1,7 @@
-#include "InformationTest.h"
-#include "StartUpTest.h"
-#include "TestMain.h"
-#include "TransferTest.h"
+#include "tests/state/InformationTest.h"
+#include "tests/state/StartUpTest.h"
+#include "tests/state/TransferTest.h"
+#include "tests/support/TestMain.h"
 
 #include <QApplication>
 

@@ -6,7 +6,7 @@
 //   profile_client load <buffer in hex>            loads into a buffer holding those bytes, capacity
 //                                                  their number, and prints "<result> <length> <buffer in hex>"
 
-#include "ProfileStore.h"
+#include "store/ProfileStore.h"
 
 #include <QByteArray>
 

@@ -1,10 +1,10 @@
-#include "ProfileCommandTest.h"
+#include "tests/store/ProfileCommandTest.h"
 
-#include "MixerAccess.h"
-#include "PanelFixture.h"
-#include "ProfileStore.h"
-#include "TTrackBar.h"
-#include "UnitVolume.h"
+#include "mixer/MixerAccess.h"
+#include "store/ProfileStore.h"
+#include "tests/support/PanelFixture.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "ProfileFixture.h"
+#include "tests/store/ProfileFixture.h"
 
-#include "ProfileStore.h"
+#include "store/ProfileStore.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "ProfileRaceTest.h"
+#include "tests/store/ProfileRaceTest.h"
 
-#include "ProfileFixture.h"
-#include "ProfileStore.h"
+#include "store/ProfileStore.h"
+#include "tests/store/ProfileFixture.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "ProfileStoreTest.h"
+#include "tests/store/ProfileStoreTest.h"
 
-#include "ProfileFixture.h"
-#include "ProfileStore.h"
-#include "Unprivileged.h"
+#include "store/ProfileStore.h"
+#include "tests/store/ProfileFixture.h"
+#include "tests/support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -253,7 +253,7 @@ void ProfileStoreTest::unusableEntries()
     }
 
     const QString line = reason.isEmpty() ? QString()
-        : loading ? QStringLiteral("Tarvendoquil: cannot load the profile from \"%1\": %2\n").arg(file, reason)
-                  : QStringLiteral("Tarvendoquil: cannot save the profile to \"%1\": %2\n").arg(file, reason);
+        : loading ? QStringLiteral("tarvendoquil: cannot load the profile from \"%1\": %2\n").arg(file, reason)
+                  : QStringLiteral("tarvendoquil: cannot save the profile to \"%1\": %2\n").arg(file, reason);
     QCOMPARE(QString::fromLocal8Bit(run.err), line);
 }

@@ -1,8 +1,8 @@
-#include "ProfileCommandTest.h"
-#include "ProfileRaceTest.h"
-#include "ProfileStoreTest.h"
+#include "tests/store/ProfileCommandTest.h"
+#include "tests/store/ProfileRaceTest.h"
+#include "tests/store/ProfileStoreTest.h"
 
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Driver.h"
-#include "MixerAccess.h"
+#include "mixer/Driver.h"
+#include "mixer/MixerAccess.h"
 
 #include <cstdint>
 

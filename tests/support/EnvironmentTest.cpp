@@ -1,6 +1,6 @@
-#include "EnvironmentTest.h"
+#include "tests/support/EnvironmentTest.h"
 
-#include "IsolatedEnvironment.h"
+#include "tests/support/IsolatedEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "PanelFixture.h"
+#include "tests/support/PanelFixture.h"
 
-#include "UnitVolume.h"
+#include "ui/UnitVolume.h"
 
 PanelFixture::PanelFixture(const std::function<void(RecordingDriver &)> &script, bool keepStartUpCalls)
     : driver(installRecordingDriver(script))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordingDriver.h"
+#include "tests/support/RecordingDriver.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "RecordingDriver.h"
+#include "tests/support/RecordingDriver.h"
 
-#include "MixerControls.h"
+#include "mixer/MixerControls.h"
 
 #include <QByteArray>
 

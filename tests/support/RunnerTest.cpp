@@ -1,6 +1,6 @@
-#include "RunnerTest.h"
+#include "tests/support/RunnerTest.h"
 
-#include "ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "AlsaCardChoice.h"
-#include "AlsaDriver.h"
+#include "mixer/alsa/AlsaDriver.h"
 
 #include <QFile>
 #include <QTest>
@@ -43,9 +42,5 @@ inline AlsaEnumeration listing(std::vector<std::string> devices)
 // The ALSA backend with that device as card 0 and no other card.
 inline std::unique_ptr<AlsaDriver> openAlsaTestCard(const char *device)
 {
-    AlsaCardChoice choice = chooseAlsaCards(device, listing({}));
-    std::vector<std::unique_ptr<AlsaCard>> cards;
-    if (choice.inUse)
-        cards.push_back(std::move(choice.inUse));
-    return std::make_unique<AlsaDriver>(std::move(cards));
+    return openAlsaDevice(device);
 }

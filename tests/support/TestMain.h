@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IsolatedEnvironment.h"
+#include "tests/support/IsolatedEnvironment.h"
 
 #include <QByteArrayList>
 #include <QMetaMethod>

@@ -1,6 +1,6 @@
-#include "Unprivileged.h"
+#include "tests/support/Unprivileged.h"
 
-#include "ProgramRun.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,14 +1,15 @@
-#include "FollowingTest.h"
+#include "tests/ui/FollowingTest.h"
 
-#include "ControlCalls.h"
-#include "MixerAccess.h"
-#include "PanelFixture.h"
-#include "ProfileStore.h"
-#include "ProgramRun.h"
-#include "SimulatedDriver.h"
-#include "TTrackBar.h"
-#include "TestAlsaCards.h"
-#include "UnitVolume.h"
+#include "mixer/MixerAccess.h"
+#include "mixer/simulated/SimulatedDriver.h"
+#include "store/ProfileStore.h"
+#include "tests/support/ControlCalls.h"
+#include "tests/support/PanelFixture.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/SimulatedTestCard.h"
+#include "tests/support/TestAlsaCards.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -64,12 +65,12 @@ QString FollowingTest::simulatedStatePath() const
 
 void FollowingTest::followsAnotherPanelAndWritesNothingBack()
 {
-    const PanelFixture panel(std::make_unique<SimulatedDriver>(simulatedStatePath()));
+    const PanelFixture panel(std::make_unique<SimulatedDriver>(SimulatedTestVersion, simulatedStatePath()));
     TFormVolume &form = *panel.form;
     form.CheckBoxWFrontB->click(); // both sides at 100: nothing to write
     QVERIFY(form.PP.WFrontB);
 
-    SimulatedDriver other(simulatedStatePath());
+    SimulatedDriver other(SimulatedTestVersion, simulatedStatePath());
     QCOMPARE(writeValue(other, WaveVolumeControl, LeftIndex, 40), 0);
     QCOMPARE(writeValue(other, CDSwitchControl, RightIndex, SwitchOffValue), 0);
 
@@ -89,9 +90,9 @@ void FollowingTest::followsAnotherPanelAndWritesNothingBack()
 
 void FollowingTest::keepsALoadedLevelThatTheCardHolds()
 {
-    SimulatedDriver other(simulatedStatePath());
+    SimulatedDriver other(SimulatedTestVersion, simulatedStatePath());
     QCOMPARE(writeValue(other, WaveVolumeControl, LeftIndex, 60), 0);
-    const PanelFixture panel(std::make_unique<SimulatedDriver>(simulatedStatePath()));
+    const PanelFixture panel(std::make_unique<SimulatedDriver>(SimulatedTestVersion, simulatedStatePath()));
     TFormVolume &form = *panel.form;
     form.PP.WFrontL = 150;
     form.MenuItemSaveOnClick(nullptr);

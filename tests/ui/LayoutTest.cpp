@@ -1,9 +1,9 @@
-#include "LayoutTest.h"
+#include "tests/ui/LayoutTest.h"
 
-#include "PanelFixture.h"
-#include "ScreenPlacement.h"
-#include "TTrackBar.h"
-#include "UnitVolume.h"
+#include "tests/support/PanelFixture.h"
+#include "ui/ScreenPlacement.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
 
 #include <QAction>
 #include <QApplication>

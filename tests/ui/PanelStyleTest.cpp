@@ -1,6 +1,6 @@
-#include "PanelStyleTest.h"
+#include "tests/ui/PanelStyleTest.h"
 
-#include "PanelStyle.h"
+#include "ui/PanelStyle.h"
 
 #include <QApplication>
 #include <QGroupBox>

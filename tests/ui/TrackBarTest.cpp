@@ -1,6 +1,6 @@
-#include "TrackBarTest.h"
+#include "tests/ui/TrackBarTest.h"
 
-#include "TTrackBar.h"
+#include "ui/TTrackBar.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "WindowIdentityTest.h"
+#include "tests/ui/WindowIdentityTest.h"
 
-#include "PanelFixture.h"
-#include "UnitVolume.h"
+#include "tests/support/PanelFixture.h"
+#include "ui/UnitVolume.h"
 
 #include <QAccessible>
 #include <QIcon>

@@ -1,8 +1,8 @@
-#include "WindowTest.h"
+#include "tests/ui/WindowTest.h"
 
-#include "PanelFixture.h"
-#include "TTrackBar.h"
-#include "UnitVolume.h"
+#include "tests/support/PanelFixture.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "FollowingTest.h"
-#include "LayoutTest.h"
-#include "PanelStyleTest.h"
-#include "TestMain.h"
-#include "TrackBarTest.h"
-#include "WindowIdentityTest.h"
-#include "WindowTest.h"
+#include "tests/support/TestMain.h"
+#include "tests/ui/FollowingTest.h"
+#include "tests/ui/LayoutTest.h"
+#include "tests/ui/PanelStyleTest.h"
+#include "tests/ui/TrackBarTest.h"
+#include "tests/ui/WindowIdentityTest.h"
+#include "tests/ui/WindowTest.h"
 
 #include <QApplication>
 

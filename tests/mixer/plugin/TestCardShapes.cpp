@@ -1,4 +1,4 @@
-#include "TestCardShapes.h"
+#include "tests/mixer/plugin/TestCardShapes.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "TestCardValues.h"
+#include "tests/mixer/plugin/TestCardValues.h"
 
 #include <algorithm>
 #include <charconv>

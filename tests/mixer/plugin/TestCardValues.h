@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestCardShapes.h"
+#include "tests/mixer/plugin/TestCardShapes.h"
 
 #include <array>
 #include <string>

@@ -18,8 +18,8 @@
 // go away as an unplugged one does: its descriptor reports an error, reading
 // an event gives -ENODEV.
 
-#include "TestCardShapes.h"
-#include "TestCardValues.h"
+#include "tests/mixer/plugin/TestCardShapes.h"
+#include "tests/mixer/plugin/TestCardValues.h"
 
 #include <alsa/asoundlib.h>
 #include <alsa/control_external.h>

@@ -1,8 +1,9 @@
-#include "SimulatedDriver.h"
+#include "mixer/simulated/SimulatedDriver.h"
 
-#include "AlsaVersion.h"
-#include "CardInfoRoom.h"
-#include "SimulatedCardWatcher.h"
+#include "mixer/CardInfoRoom.h"
+#include "mixer/simulated/SimulatedCardState.h"
+#include "mixer/simulated/SimulatedCardWatcher.h"
+#include "mixer/system/StderrLine.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,37 +12,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 
 namespace
 {
 // The number of the one card there is.
 constexpr std::int32_t SimulatedCardNumber = 0;
-
-// The wave outputs fully open, the AC'97 inputs at a moderate level, everything
-// switched on but the 3D effect.
-constexpr std::int32_t powerOnValue(ControlRow row)
-{
-    switch (row) {
-    case ControlRow::MasterSwitch:
-    case ControlRow::CDSwitch:
-    case ControlRow::AuxSwitch:
-        return 1;
-    case ControlRow::MasterVolume:
-    case ControlRow::CDVolume:
-    case ControlRow::AuxVolume:
-        return 20;
-    case ControlRow::WaveVolume:
-    case ControlRow::WaveCenterVolume:
-    case ControlRow::WaveSurroundVolume:
-    case ControlRow::WaveLFEVolume:
-        return 100;
-    case ControlRow::Switch3D:
-    case ControlRow::Depth3D:
-        return 0;
-    }
-    return 0;
-}
 
 // An identifier is the control's position in the card's table plus one; -1 for
 // an identifier that names no control.
@@ -67,52 +42,6 @@ int channelOf(const MixerControl &control, std::int32_t index)
     return std::min(index, std::int32_t(control.channels - 1));
 }
 
-SimulatedDriver::Values powerOnValues()
-{
-    SimulatedDriver::Values values;
-    for (std::size_t position = 0; position < MixerControls.size(); ++position)
-        values[position].fill(powerOnValue(MixerControls[position].row));
-    return values;
-}
-
-// The values that a state file's text gives: power-on values where it has no
-// well-formed line.
-SimulatedDriver::Values valuesIn(const QByteArray &text)
-{
-    SimulatedDriver::Values values = powerOnValues();
-    const QList<QByteArray> lines = text.split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() != 3)
-            continue;
-        const MixerControl *const control = mixerControlNamed(std::string_view(fields[0].constData(), std::size_t(fields[0].size())));
-        bool indexOk = false;
-        bool valueOk = false;
-        const int index = fields[1].toInt(&indexOk);
-        // The file stands for the card's registers: a value is taken as it is, also
-        // outside the control's range, as a failing card might report it.
-        const std::int32_t value = fields[2].toInt(&valueOk);
-        if (!control || !indexOk || !valueOk || index < 0 || index >= control->channels)
-            continue;
-        values[std::size_t(control->row)][std::size_t(index)] = value;
-    }
-    return values;
-}
-
-QByteArray stateFileText(const SimulatedDriver::Values &values)
-{
-    QByteArray text;
-    for (std::size_t position = 0; position < MixerControls.size(); ++position) {
-        for (int channel = 0; channel < MixerControls[position].channels; ++channel)
-            text += QByteArray(MixerControls[position].name) + '\t' + QByteArray::number(channel) + '\t'
-                + QByteArray::number(values[position][std::size_t(channel)]) + '\n';
-    }
-    return text;
-}
-
-// A whole card in a few hundred bytes: anything much larger is no state file.
-constexpr int StateFileLimitKiB = 64;
-
 // Long enough for any writer that is not stuck.
 constexpr std::chrono::milliseconds LockPatience{200};
 
@@ -122,15 +51,16 @@ constexpr const char *NotRead = "it is not read, power-on values are used";
 constexpr const char *NotSaved = "the value is set in this panel but not saved";
 }
 
-SimulatedDriver::SimulatedDriver(const QString &stateFilePath)
-    : m_stateFilePath(stateFilePath)
+SimulatedDriver::SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath)
+    : m_driverVersion(driverVersion)
+    , m_stateFilePath(stateFilePath)
     , m_folderPath(stateFilePath.isEmpty() ? QString() : QFileInfo(stateFilePath).path())
     , m_lockFile(stateFilePath.isEmpty() ? QString() : stateFilePath + QStringLiteral(".lock"))
     , m_snapshot{powerOnValues(), std::nullopt, false}
 {
     if (m_stateFilePath.isEmpty()) {
         m_inMemory = true;
-        say(QByteArray("tarvendoquil: simulated card: there is no private runtime folder; ") + KeptInMemory);
+        say(QByteArray("simulated card: there is no private runtime folder; ") + KeptInMemory);
     } else if (const FileProblem problem = privateFolderProblem(m_folderPath); !problem.isEmpty()) {
         keepInMemory(problem);
     } else {
@@ -180,7 +110,7 @@ std::int32_t SimulatedDriver::setValue(std::int32_t card, std::int32_t id, std::
 
 std::int32_t SimulatedDriver::version()
 {
-    return alsaLibraryVersion();
+    return m_driverVersion;
 }
 
 std::int32_t SimulatedDriver::cardCount()
@@ -211,7 +141,7 @@ std::unique_ptr<CardWatcher> SimulatedDriver::watchCard(std::int32_t card)
     // watch; a folder that will not do is said by the first write.
     if (!makeFolder(m_folderPath).isEmpty() || !privateFolderProblem(m_folderPath).isEmpty())
         return DriverInterface::watchCard(card);
-    return std::make_unique<SimulatedCardWatcher>(*this, m_folderPath, QFileInfo(m_stateFilePath).fileName());
+    return std::make_unique<SimulatedCardWatcher>(m_stateFilePath, values());
 }
 
 const SimulatedDriver::Values &SimulatedDriver::values()
@@ -231,7 +161,7 @@ SimulatedDriver::Snapshot SimulatedDriver::readSnapshot()
     const SmallFile file = readSmallRegularFile(m_stateFilePath, StateFileLimitKiB);
     if (!file.problem.isEmpty())
         report(m_stateFilePath, file.problem, NotRead);
-    return {valuesIn(file.content), file.stamp, file.stamp && file.problem.isEmpty()};
+    return {valuesInStateText(file.content), file.stamp, file.stamp && file.problem.isEmpty()};
 }
 
 void SimulatedDriver::refresh()
@@ -269,7 +199,7 @@ bool SimulatedDriver::save(int position, int channel, std::int32_t value)
     // No fsync: the card's state is not worth a disk flush per slider step.
     Snapshot fresh = readSnapshot();
     fresh.values[position][channel] = value;
-    const FileProblem problem = replaceFile(m_stateFilePath, stateFileText(fresh.values));
+    const FileProblem problem = replaceFile(m_stateFilePath, stateText(fresh.values));
     if (problem.isEmpty()) {
         fresh.stamp = stampOf(m_stateFilePath);
         fresh.fromFile = true;
@@ -289,7 +219,7 @@ void SimulatedDriver::keepInMemory(const FileProblem &folderProblem)
 
 void SimulatedDriver::report(const QString &path, const FileProblem &problem, const char *consequence)
 {
-    say("tarvendoquil: simulated card: " + QFile::encodeName(path) + ' ' + problem + "; " + consequence);
+    say("simulated card: " + QFile::encodeName(path) + ' ' + problem + "; " + consequence);
 }
 
 void SimulatedDriver::say(const QByteArray &line)
@@ -298,5 +228,5 @@ void SimulatedDriver::say(const QByteArray &line)
     if (m_said.contains(line))
         return;
     m_said.insert(line);
-    std::fprintf(stderr, "%s\n", line.constData());
+    sayLine(line);
 }

@@ -1,4 +1,4 @@
-#include "AlsaVersion.h"
+#include "mixer/alsa/AlsaDriver.h"
 
 #include <QString>
 #include <QVersionNumber>

@@ -1,8 +1,8 @@
-#include "AlsaCard.h"
+#include "mixer/alsa/AlsaCard.h"
 
-#include "AlsaCardWatcher.h"
-#include "AlsaErrorCapture.h"
-#include "CardInfoRoom.h"
+#include "mixer/alsa/AlsaCardWatcher.h"
+#include "mixer/alsa/AlsaErrorCapture.h"
+#include "mixer/CardInfoRoom.h"
 
 #include <alsa/asoundlib.h>
 
@@ -111,7 +111,7 @@ AlsaCard::Opening AlsaCard::open(const std::string &deviceName)
     snd_ctl_t *opened = nullptr;
     if (const int error = snd_ctl_open(&opened, deviceName.c_str(), 0); error < 0)
         return failure(error);
-    Handle handle(opened);
+    Handle handle(opened, CloseControl{});
 
     auto info = allocate<CardInfo>(snd_ctl_card_info_malloc);
     if (!info)
@@ -243,5 +243,5 @@ std::int32_t AlsaCard::describe(TCardInfo *info) const
 
 std::unique_ptr<CardWatcher> AlsaCard::watch() const
 {
-    return std::make_unique<AlsaCardWatcher>(m_handle.get(), m_deviceName);
+    return std::make_unique<AlsaCardWatcher>(m_handle, m_deviceName);
 }

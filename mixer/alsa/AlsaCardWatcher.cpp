@@ -1,4 +1,6 @@
-#include "AlsaCardWatcher.h"
+#include "mixer/alsa/AlsaCardWatcher.h"
+
+#include "mixer/system/StderrLine.h"
 
 #include <alsa/asoundlib.h>
 
@@ -39,26 +41,26 @@ void AlsaCardWatcher::FreeEvent::operator()(snd_ctl_event_t *event) const
     snd_ctl_event_free(event);
 }
 
-AlsaCardWatcher::AlsaCardWatcher(snd_ctl_t *handle, std::string deviceName)
-    : m_handle(handle)
+AlsaCardWatcher::AlsaCardWatcher(std::shared_ptr<snd_ctl_t> handle, std::string deviceName)
+    : m_handle(std::move(handle))
     , m_deviceName(std::move(deviceName))
     , m_event(newEvent())
 {
     if (!m_event)
         return;
     // Reads of events must never wait; element reads and writes are not affected.
-    if (const int error = snd_ctl_nonblock(m_handle, 1); error < 0) {
+    if (const int error = snd_ctl_nonblock(m_handle.get(), 1); error < 0) {
         say("cannot report its changes", error, "does not follow");
         return;
     }
-    if (const int error = snd_ctl_subscribe_events(m_handle, 1); error < 0) {
+    if (const int error = snd_ctl_subscribe_events(m_handle.get(), 1); error < 0) {
         say("cannot report its changes", error, "does not follow");
         return;
     }
     m_subscribed = true;
-    const int count = snd_ctl_poll_descriptors_count(m_handle);
+    const int count = snd_ctl_poll_descriptors_count(m_handle.get());
     m_descriptors.resize(std::size_t(std::max(count, 0)));
-    const int filled = m_descriptors.empty() ? 0 : snd_ctl_poll_descriptors(m_handle, m_descriptors.data(), unsigned(m_descriptors.size()));
+    const int filled = m_descriptors.empty() ? 0 : snd_ctl_poll_descriptors(m_handle.get(), m_descriptors.data(), unsigned(m_descriptors.size()));
     m_descriptors.resize(std::size_t(std::max(filled, 0)));
     // A device without descriptors has no events to give: nothing to watch.
     for (const pollfd &descriptor : m_descriptors) {
@@ -71,8 +73,8 @@ AlsaCardWatcher::AlsaCardWatcher(snd_ctl_t *handle, std::string deviceName)
 AlsaCardWatcher::~AlsaCardWatcher()
 {
     if (m_subscribed)
-        snd_ctl_subscribe_events(m_handle, 0);
-    snd_ctl_nonblock(m_handle, 0);
+        snd_ctl_subscribe_events(m_handle.get(), 0);
+    snd_ctl_nonblock(m_handle.get(), 0);
 }
 
 void AlsaCardWatcher::takeEvents()
@@ -80,11 +82,11 @@ void AlsaCardWatcher::takeEvents()
     // What the descriptors say now; an error or a hang-up means the card is gone.
     ::poll(m_descriptors.data(), nfds_t(m_descriptors.size()), 0);
     unsigned short revents = 0;
-    const int pollResult = snd_ctl_poll_descriptors_revents(m_handle, m_descriptors.data(), unsigned(m_descriptors.size()), &revents);
+    const int pollResult = snd_ctl_poll_descriptors_revents(m_handle.get(), m_descriptors.data(), unsigned(m_descriptors.size()), &revents);
 
     ControlSet changes;
     int result = 0;
-    while ((result = snd_ctl_read(m_handle, m_event.get())) > 0) {
+    while ((result = snd_ctl_read(m_handle.get(), m_event.get())) > 0) {
         if (const std::optional<ControlRow> row = changedControl(m_event.get()))
             changes.insert(*row);
     }
@@ -109,6 +111,5 @@ void AlsaCardWatcher::stop(int error)
 
 void AlsaCardWatcher::say(const char *what, int error, const char *consequence) const
 {
-    std::fprintf(stderr, "tarvendoquil: the ALSA card %s %s: %s; the panel %s the card\n", m_deviceName.c_str(), what,
-                 snd_strerror(error), consequence);
+    sayLine("the ALSA card " + m_deviceName + ' ' + what + ": " + snd_strerror(error) + "; the panel " + consequence + " the card");
 }

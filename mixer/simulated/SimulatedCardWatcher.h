@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CardWatcher.h"
-#include "SimulatedDriver.h"
+#include "mixer/CardWatcher.h"
+#include "mixer/simulated/SimulatedCardState.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,18 +21,19 @@ class SimulatedCardWatcher : public CardWatcher
     Q_OBJECT
 
 public:
-    // card outlives the watcher; fileName is the state file's name in folder.
-    SimulatedCardWatcher(SimulatedDriver &card, const QString &folder, const QString &fileName);
+    // Reads the state file itself, so it needs no card and may outlive the one
+    // that made it; reported is what the card gave when the watch began.
+    SimulatedCardWatcher(const QString &stateFilePath, const SimulatedCardValues &reported);
     ~SimulatedCardWatcher() override;
 
 private:
     void takeNotices();
     void stop(const char *problem, const char *consequence);
 
-    SimulatedDriver &m_card;
+    const QString m_stateFilePath;
     const QString m_folder;
     const QByteArray m_fileName;
     int m_descriptor = -1;
     QSocketNotifier *m_notifier = nullptr; // a child of this watcher
-    SimulatedDriver::Values m_reported;
+    SimulatedCardValues m_reported;
 };

@@ -1,4 +1,4 @@
-#include "AlsaCardChoice.h"
+#include "mixer/alsa/AlsaCardChoice.h"
 
 #include <alsa/asoundlib.h>
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "Driver.h"
-#include "LockFile.h"
-#include "MixerControls.h"
-#include "PrivateFiles.h"
+#include "mixer/Driver.h"
+#include "mixer/simulated/SimulatedCardState.h"
+#include "mixer/system/LockFile.h"
+#include "mixer/system/PrivateFiles.h"
 
 #include <QByteArray>
 #include <QSet>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -33,11 +32,11 @@ class SimulatedDriver : public DriverInterface
 {
 public:
     // Every value of every control, in the card's table order.
-    using Values = std::array<std::array<std::int32_t, MaxControlChannels>, MixerControls.size()>;
+    using Values = SimulatedCardValues;
 
-    // One line per control value, name<TAB>index<TAB>value. An empty path keeps
-    // the values in memory.
-    explicit SimulatedDriver(const QString &stateFilePath = defaultStateFilePath());
+    // version() gives driverVersion. The state file holds one line per control
+    // value, name<TAB>index<TAB>value; an empty path keeps the values in memory.
+    explicit SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath = defaultStateFilePath());
 
     // tarvendoquil/simulated-card in the runtime folder as Qt checks it: in
     // $XDG_RUNTIME_DIR when that is the user's own with no access for others,
@@ -75,6 +74,7 @@ private:
     void report(const QString &path, const FileProblem &problem, const char *consequence);
     void say(const QByteArray &line);
 
+    const std::int32_t m_driverVersion;
     const QString m_stateFilePath;
     const QString m_folderPath;
     // Kept open: a lock on it orders the writes of every instance on this file.

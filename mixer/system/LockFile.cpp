@@ -1,4 +1,4 @@
-#include "LockFile.h"
+#include "mixer/system/LockFile.h"
 
 #include <QFile>
 

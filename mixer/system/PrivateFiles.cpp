@@ -1,4 +1,4 @@
-#include "PrivateFiles.h"
+#include "mixer/system/PrivateFiles.h"
 
 #include <QFile>
 #include <QScopeGuard>

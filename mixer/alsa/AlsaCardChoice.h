@@ -1,22 +1,13 @@
 #pragma once
 
-#include "AlsaCard.h"
+#include "mixer/alsa/AlsaCard.h"
+#include "mixer/alsa/AlsaDriver.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The control devices of the sound cards to choose from, in their order.
-using AlsaEnumeration = std::function<std::vector<std::string>()>;
-
-// The kernel's sound cards: "hw:N" for every card that snd_card_next lists.
-std::vector<std::string> kernelCardDevices();
-
-// The Linux driver of the SB Live! family, as the card information names it.
-inline constexpr char SBLiveDriver[] = "EMU10K1";
 
 struct AlsaCardChoice {
     // The panel's own card; nullptr when there is none.

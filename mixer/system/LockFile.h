@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrivateFiles.h"
+#include "mixer/system/PrivateFiles.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "AlsaErrorCapture.h"
+#include "mixer/alsa/AlsaErrorCapture.h"
 
 #include <alsa/asoundlib.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CardWatcher.h"
-#include "TCardInfo.h"
+#include "mixer/CardWatcher.h"
+#include "mixer/TCardInfo.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,8 +44,8 @@ public:
     std::int32_t write(std::int32_t id, std::int32_t value, std::int32_t index) const;
     // Fills info from the card information; CardType is ALSA's number of the card.
     std::int32_t describe(TCardInfo *info) const;
-    // Follows the card's control events until the watcher is gone, which must
-    // be before the card is.
+    // Follows the card's control events until the watcher is gone; the watcher
+    // keeps the device open, so it may outlive the card.
     std::unique_ptr<CardWatcher> watch() const;
 
 private:
@@ -58,7 +58,8 @@ private:
     struct FreeCardInfo {
         void operator()(snd_ctl_card_info_t *info) const;
     };
-    using Handle = std::unique_ptr<snd_ctl_t, CloseControl>;
+    // Shared with the card's watchers, so that a watcher can outlive the card.
+    using Handle = std::shared_ptr<snd_ctl_t>;
     using ElementId = std::unique_ptr<snd_ctl_elem_id_t, FreeId>;
     using CardInfo = std::unique_ptr<snd_ctl_card_info_t, FreeCardInfo>;
 

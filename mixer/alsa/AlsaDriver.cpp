@@ -1,6 +1,6 @@
-#include "AlsaDriver.h"
+#include "mixer/alsa/AlsaDriver.h"
 
-#include "AlsaVersion.h"
+#include "mixer/alsa/AlsaCard.h"
 
 #include <cerrno>
 #include <utility>
@@ -9,6 +9,8 @@ AlsaDriver::AlsaDriver(std::vector<std::unique_ptr<AlsaCard>> cards)
     : m_cards(std::move(cards))
 {
 }
+
+AlsaDriver::~AlsaDriver() = default;
 
 const AlsaCard *AlsaDriver::card(std::int32_t number) const
 {
@@ -53,4 +55,13 @@ std::unique_ptr<CardWatcher> AlsaDriver::watchCard(std::int32_t number)
 {
     const AlsaCard *const open = card(number);
     return open ? open->watch() : DriverInterface::watchCard(number);
+}
+
+std::unique_ptr<AlsaDriver> openAlsaDevice(const std::string &device)
+{
+    AlsaCard::Opening opening = AlsaCard::open(device);
+    std::vector<std::unique_ptr<AlsaCard>> cards;
+    if (opening.card)
+        cards.push_back(std::move(opening.card));
+    return std::make_unique<AlsaDriver>(std::move(cards));
 }

@@ -1,11 +1,13 @@
-#include "SimulatedCardWatcher.h"
+#include "mixer/simulated/SimulatedCardWatcher.h"
+
+#include "mixer/system/StderrLine.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -17,7 +19,7 @@ namespace
 // A replacement by rename, or an edit in place; and the folder itself going.
 constexpr std::uint32_t Notices = IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
 
-ControlSet differingControls(const SimulatedDriver::Values &before, const SimulatedDriver::Values &after)
+ControlSet differingControls(const SimulatedCardValues &before, const SimulatedCardValues &after)
 {
     ControlSet differing;
     for (std::size_t position = 0; position < MixerControls.size(); ++position)
@@ -27,11 +29,11 @@ ControlSet differingControls(const SimulatedDriver::Values &before, const Simula
 }
 }
 
-SimulatedCardWatcher::SimulatedCardWatcher(SimulatedDriver &card, const QString &folder, const QString &fileName)
-    : m_card(card)
-    , m_folder(folder)
-    , m_fileName(QFile::encodeName(fileName))
-    , m_reported(card.values())
+SimulatedCardWatcher::SimulatedCardWatcher(const QString &stateFilePath, const SimulatedCardValues &reported)
+    : m_stateFilePath(stateFilePath)
+    , m_folder(QFileInfo(stateFilePath).path())
+    , m_fileName(QFile::encodeName(QFileInfo(stateFilePath).fileName()))
+    , m_reported(reported)
 {
     m_descriptor = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_descriptor < 0 || ::inotify_add_watch(m_descriptor, QFile::encodeName(m_folder).constData(), Notices) < 0) {
@@ -74,7 +76,7 @@ void SimulatedCardWatcher::takeNotices()
         return stop("is gone", "no longer follows");
     if (!stateFile)
         return;
-    const std::optional<SimulatedDriver::Values> now = m_card.valuesInFile();
+    const std::optional<SimulatedCardValues> now = readStateFile(m_stateFilePath);
     if (!now)
         return;
     const ControlSet changes = differingControls(m_reported, *now);
@@ -87,7 +89,6 @@ void SimulatedCardWatcher::stop(const char *problem, const char *consequence)
 {
     if (m_notifier)
         m_notifier->setEnabled(false);
-    std::fprintf(stderr, "tarvendoquil: simulated card: %s %s; the panel %s the card\n", QFile::encodeName(m_folder).constData(),
-                 problem, consequence);
+    sayLine("simulated card: " + QFile::encodeName(m_folder) + ' ' + problem + "; the panel " + consequence + " the card");
     Q_EMIT lost();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardWatcher.h"
+#include "mixer/CardWatcher.h"
 
 #include <memory>
 #include <string>
@@ -23,8 +23,9 @@ class AlsaCardWatcher : public CardWatcher
     Q_OBJECT
 
 public:
-    // handle stays open, and no one else reads its events, while the watcher lives.
-    AlsaCardWatcher(snd_ctl_t *handle, std::string deviceName);
+    // No one else reads the handle's events while the watcher lives; the
+    // watcher shares the handle, so it stays open for as long as it is watched.
+    AlsaCardWatcher(std::shared_ptr<snd_ctl_t> handle, std::string deviceName);
     ~AlsaCardWatcher() override;
 
 private:
@@ -36,7 +37,7 @@ private:
     void stop(int error);
     void say(const char *what, int error, const char *consequence) const;
 
-    snd_ctl_t *const m_handle;
+    const std::shared_ptr<snd_ctl_t> m_handle;
     const std::string m_deviceName;
     const std::unique_ptr<snd_ctl_event_t, FreeEvent> m_event;
     std::vector<pollfd> m_descriptors;

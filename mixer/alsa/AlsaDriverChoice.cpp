@@ -1,0 +1,76 @@
+#include "mixer/alsa/AlsaDriver.h"
+
+#include "mixer/alsa/AlsaCardChoice.h"
+#include "mixer/MixerControls.h"
+#include "mixer/system/StderrLine.h"
+
+#include <alsa/asoundlib.h>
+
+#include <iterator>
+
+namespace
+{
+constexpr int NoCardStatus = 1;
+
+// "card 1 Live "SB Live! 5.1"", as the messages name a card.
+std::string cardText(const AlsaCard &card)
+{
+    return "card " + std::to_string(card.number()) + ' ' + card.id() + " \"" + card.name() + '"';
+}
+
+std::string cardsText(const std::vector<std::unique_ptr<AlsaCard>> &cards)
+{
+    std::string text;
+    for (const auto &card : cards)
+        text += (text.empty() ? "" : ", ") + cardText(*card);
+    return text.empty() ? "none" : text;
+}
+
+// alsa-lib's text for the error, and what alsa-lib said, if anything.
+std::string failureText(const AlsaOpenFailure &failure)
+{
+    std::string text = snd_strerror(failure.error);
+    if (!failure.detail.empty())
+        text += " (alsa-lib: " + failure.detail + ')';
+    return text;
+}
+
+// Once per run, before the first access: what the panel will miss on this card.
+void reportMissingControls(const AlsaCard &card)
+{
+    for (const MixerControl &control : MixerControls) {
+        if (card.find(control.name) > 0)
+            continue;
+        sayLine(cardText(card) + " has no control \"" + control.name + '"'
+                + (control.kind == ControlKind::Switch ? "; the panel cannot run without it" : "; its slider changes nothing"));
+    }
+}
+}
+
+AlsaDriverChoice chooseAlsaDriver(bool asked, std::string_view request, const AlsaEnumeration &enumerate)
+{
+    AlsaCardChoice cards = chooseAlsaCards(request, enumerate);
+    for (const AlsaOpenFailure &failure : cards.failures)
+        sayLine("cannot open the ALSA card " + failure.device + ": " + failureText(failure));
+
+    if (!cards.inUse) {
+        const std::string found = "ALSA cards: " + cardsText(cards.others);
+        if (cards.requestFailure) {
+            sayLine("TARVENDOQUIL_CARD=\"" + std::string(request) + "\": no ALSA card has this number or id, and the control device "
+                    + cards.requestFailure->device + " cannot be opened: " + failureText(*cards.requestFailure) + "; " + found);
+            return {nullptr, NoCardStatus, {}};
+        }
+        std::string notFound = std::string("no SB Live! 5.1 found (no ALSA card with driver ") + SBLiveDriver + "; " + found + ')';
+        if (asked) {
+            sayLine("TARVENDOQUIL_DRIVER=alsa, but " + notFound + "; TARVENDOQUIL_CARD chooses an ALSA card");
+            return {nullptr, NoCardStatus, {}};
+        }
+        return {nullptr, 0, std::move(notFound)};
+    }
+
+    reportMissingControls(*cards.inUse);
+    std::vector<std::unique_ptr<AlsaCard>> inOrder;
+    inOrder.push_back(std::move(cards.inUse));
+    std::move(cards.others.begin(), cards.others.end(), std::back_inserter(inOrder));
+    return {std::make_unique<AlsaDriver>(std::move(inOrder)), 0, {}};
+}
