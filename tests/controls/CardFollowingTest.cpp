@@ -105,3 +105,5 @@ void CardFollowingTest::switchReadingTwoEndsTheRun()
     QCOMPARE(child.out, QByteArray());
     QVERIFY2(child.err.contains("\"Aux Playback Switch\" reads 2 at value index 1") && child.err.count('\n') == 1, child.err.constData());
 }
+
+QTEST_MAIN(CardFollowingTest)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/IsolatedEnvironment.h"
+
 #include <QObject>
 
 // What the window takes from the card when the card reports changed controls,
@@ -7,6 +9,11 @@
 class CardFollowingTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
 
 private Q_SLOTS:
     void readsOnlyTheChangedControlsAndWritesNothing();

@@ -151,3 +151,5 @@ void ChannelControlsTest::settingAllHoldsEveryHandlerBack()
     QVERIFY(panel.driver.calls.empty());
     QCOMPARE(recordBytes(form.PP), recordBytes(before));
 }
+
+QTEST_MAIN(ChannelControlsTest)

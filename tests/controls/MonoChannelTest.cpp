@@ -26,3 +26,5 @@ void MonoChannelTest::clearingEnableLeavesDepth()
     QCOMPARE(form.TrackBarEffectDepth->value(), 2);
     QCOMPARE(panel.driver.writes(), Writes{panel.write(Switch3DControl, SwitchOffValue, MonoIndex)});
 }
+
+QTEST_MAIN(MonoChannelTest)

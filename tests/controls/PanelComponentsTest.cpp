@@ -66,3 +66,5 @@ void PanelComponentsTest::aComponentMissingStopsTheProgram()
     // Stopped at once: nothing after the search ran.
     QCOMPARE(child.out, QByteArray(status == 0 ? "found\n" : ""));
 }
+
+QTEST_MAIN(PanelComponentsTest)

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "tests/support/IsolatedEnvironment.h"
+
 #include <QObject>
 
 // Finding the components that show the record's fields in the window definition.
 class PanelComponentsTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
 
 private Q_SLOTS:
     void aComponentMissingStopsTheProgram_data();

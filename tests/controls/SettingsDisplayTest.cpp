@@ -47,3 +47,5 @@ void SettingsDisplayTest::leavesEqualSlidersAlone()
     QCOMPARE(changes, 0);
     QCOMPARE(form.EditAUXL->text(), "marker");
 }
+
+QTEST_MAIN(SettingsDisplayTest)

@@ -133,3 +133,5 @@ void StereoStripTest::endOfDragWritesTheSameValueOnce()
     QCOMPARE(panel.driver.writes(), Writes{panel.write(WaveVolumeControl, 60, LeftIndex)});
     QCOMPARE(form.TrackBarWFrontR->value(), 60);
 }
+
+QTEST_MAIN(StereoStripTest)

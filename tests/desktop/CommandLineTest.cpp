@@ -77,3 +77,5 @@ void CommandLineTest::endsBeforeWindow()
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(said).hasMatch(), qPrintable(said));
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(complained).hasMatch(), qPrintable(complained));
 }
+
+QTEST_GUILESS_MAIN(CommandLineTest)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/IsolatedEnvironment.h"
+
 #include <QObject>
 
 // The built program started without a display: what it prints and the status it
@@ -7,6 +9,11 @@
 class CommandLineTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
 
 private Q_SLOTS:
     void help();

@@ -61,3 +61,5 @@ void DesktopFilesTest::launcherIcon()
             if (icon.pixel(x, y) != source.pixel(x / factor, y / factor))
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs from the picture's").arg(x).arg(y)));
 }
+
+QTEST_GUILESS_MAIN(DesktopFilesTest)

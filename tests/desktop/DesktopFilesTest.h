@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/IsolatedEnvironment.h"
+
 #include <QObject>
 
 // What the desktop reads of the program: the desktop entry, the software-centre
@@ -7,6 +9,11 @@
 class DesktopFilesTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
 
 private Q_SLOTS:
     void validates_data();

@@ -241,3 +241,5 @@ void TestAlsaDriver::liveCardValuesAreSharedByEveryOpening()
     QVERIFY2(lines.contains("\nMIXER\tCD Playback Switch\t0\t1\n"), lines.constData());
     QVERIFY2(lines.contains("\nMIXER\tEMU10K1 PCM Volume\t1\t65535\t65535\t65535\n"), lines.constData());
 }
+
+QTEST_GUILESS_MAIN(TestAlsaDriver)

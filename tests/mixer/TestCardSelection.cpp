@@ -228,3 +228,5 @@ void TestCardSelection::missingControlsAreNamedOnceEach()
     QCOMPARE(child.err, err);
     QCOMPARE(child.status, status);
 }
+
+QTEST_GUILESS_MAIN(TestCardSelection)

@@ -191,3 +191,5 @@ void TestCardWatch::cardGoingAwayIsSaidOnceAndEndsTheReports()
     QCOMPARE(child.out, QByteArray("1 losses, 1 reports\n"));
     QCOMPARE(child.err, line.replace("%1", QFile::encodeName(gone)));
 }
+
+QTEST_GUILESS_MAIN(TestCardWatch)

@@ -103,3 +103,5 @@ void TestDriverBoundary::unknownChoiceIsRefused()
     QVERIFY(child.err.endsWith('\n'));
     QVERIFY2(child.err.contains('"' + choice + '"'), child.err.constData());
 }
+
+QTEST_GUILESS_MAIN(TestDriverBoundary)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/IsolatedEnvironment.h"
+
 #include <QObject>
 
 // The one process-wide driver: installing it, the six library calls that reach
@@ -8,6 +10,11 @@
 class TestDriverBoundary : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
 
 private Q_SLOTS:
     void cleanup();

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QSet>
+#include <QTest>
 
 #include <cerrno>
 #include <cstring>
@@ -278,3 +279,5 @@ void TestDriverContract::versionIsTheAlsaLibrarys()
     // The library that runs is the one the headers describe.
     QCOMPARE(openBackend(backend, *m_dir)->version(), SND_LIB_MAJOR * 100 + SND_LIB_MINOR);
 }
+
+QTEST_GUILESS_MAIN(TestDriverContract)

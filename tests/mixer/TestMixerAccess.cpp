@@ -165,3 +165,5 @@ void TestMixerAccess::switchReadingNeitherOffNorOnEndsTheProgram()
              QByteArray("tarvendoquil: \"Master Playback Switch\" reads " + QByteArray::number(shownValue)
                         + " at value index 1, neither off nor on; this panel needs a Creative SB Live! 5.1\n"));
 }
+
+QTEST_GUILESS_MAIN(TestMixerAccess)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/IsolatedEnvironment.h"
+
 #include <QObject>
 
 class RecordingDriver;
@@ -9,6 +11,11 @@ class RecordingDriver;
 class TestMixerAccess : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
 
 private Q_SLOTS:
     void init();

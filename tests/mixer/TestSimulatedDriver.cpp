@@ -674,3 +674,5 @@ void TestSimulatedDriver::stateFileLivesInTheRuntimeFolder()
     for (const QString &name : named)
         QVERIFY2(child.err.contains(QFile::encodeName(resolved(name))), child.err.constData());
 }
+
+QTEST_GUILESS_MAIN(TestSimulatedDriver)

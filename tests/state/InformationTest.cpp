@@ -116,3 +116,5 @@ void InformationTest::textWithoutNulStaysInItsRoom()
     QCOMPARE(lines.at(6), "longname: " + QString(98, 'x'));
     QCOMPARE(lines.at(7), "mixername: " + QString(211, 'x'));
 }
+
+QTEST_MAIN(InformationTest)

@@ -114,3 +114,5 @@ void StartUpTest::switchReadingTwoEndsBeforeTheWindow()
     QCOMPARE(calls.size(), 8); // Master volume left and right, switch left, then the failing read
     QCOMPARE(calls.last(), QByteArray("get(0, 1, 1)"));
 }
+
+QTEST_MAIN(StartUpTest)

@@ -125,3 +125,5 @@ void TransferTest::fieldAccessCopiesLittleEndianBytes()
     settings.AUXB = 2;
     QVERIFY(flagOf(settings, Field::AUXB));
 }
+
+QTEST_MAIN(TransferTest)

@@ -199,3 +199,5 @@ void ProfileCommandTest::foreignEntryLeavesTheRecord()
     QCOMPARE(panel.driver.writes()[8], panel.write(AuxVolumeControl, 9, LeftIndex));
     QCOMPARE(form.TrackBarAUXL->value(), 9);
 }
+
+QTEST_MAIN(ProfileCommandTest)

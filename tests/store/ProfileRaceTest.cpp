@@ -103,3 +103,5 @@ void ProfileRaceTest::killedWhileSaving()
     QCOMPARE(last.out, QByteArray("."));
     QCOMPARE(storedEntry(testProfileFile()).toByteArray(), first);
 }
+
+QTEST_MAIN(ProfileRaceTest)

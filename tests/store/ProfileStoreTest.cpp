@@ -257,3 +257,5 @@ void ProfileStoreTest::unusableEntries()
                   : QStringLiteral("tarvendoquil: cannot save the profile to \"%1\": %2\n").arg(file, reason);
     QCOMPARE(QString::fromLocal8Bit(run.err), line);
 }
+
+QTEST_MAIN(ProfileStoreTest)

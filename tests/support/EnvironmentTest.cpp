@@ -61,3 +61,5 @@ void EnvironmentTest::foldersGoWithTheEnvironment()
     for (qsizetype i = 0; i < before.size(); ++i)
         qputenv(Variables[i], before[i]);
 }
+
+QTEST_GUILESS_MAIN(EnvironmentTest)

@@ -25,3 +25,9 @@ IsolatedEnvironment::IsolatedEnvironment()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
+
+void isolateTestProgram()
+{
+    // Lives until the program ends, and removes its folders then.
+    static const IsolatedEnvironment isolated;
+}

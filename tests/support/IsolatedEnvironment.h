@@ -23,3 +23,7 @@ private:
     // so the simulated card's file costs what it costs on a desktop.
     QTemporaryDir m_runtime;
 };
+
+// Gives this test program such an environment for the whole of its run: called
+// first thing, from its test class's initMain(), before the application object.
+void isolateTestProgram();

@@ -169,3 +169,5 @@ void FollowingTest::oneSwitchShowsInBothBoxes()
     QCOMPARE(panel.driver.writes().size(), 1u);
     QCOMPARE(writeLog(m_dir->filePath(QStringLiteral("writes"))).size(), 1);
 }
+
+QTEST_MAIN(FollowingTest)

@@ -386,3 +386,5 @@ void LayoutTest::popupPlace()
     QFETCH(QPoint, place);
     QCOMPARE(::popupPlace(pointer, QSize(100, 50), QRect(0, 0, 1000, 800)), place);
 }
+
+QTEST_MAIN(LayoutTest)

@@ -99,3 +99,5 @@ void PanelStyleTest::paintsAsTheBaseStyle()
     const int differing = differingPixels(painted, expected);
     QVERIFY2(differing <= allowed, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
 }
+
+QTEST_MAIN(PanelStyleTest)

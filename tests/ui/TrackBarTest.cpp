@@ -298,3 +298,5 @@ void TrackBarTest::wheelDoesNothing()
     QCOMPARE(track.value(), 50);
     QCOMPARE(changes.size(), 0);
 }
+
+QTEST_MAIN(TrackBarTest)

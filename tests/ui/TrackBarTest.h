@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/IsolatedEnvironment.h"
+
 #include <QObject>
 
 // The panel's slider on its own, shaped as the window shapes its sliders, as
@@ -7,6 +9,11 @@
 class TrackBarTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
 
 private Q_SLOTS:
     void setting_data();

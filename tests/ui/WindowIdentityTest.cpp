@@ -61,3 +61,5 @@ void WindowIdentityTest::windowIcon()
             if (large.pixel(x, y) != small.pixel(x / 2, y / 2))
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of the 64-px icon differs").arg(x).arg(y)));
 }
+
+QTEST_MAIN(WindowIdentityTest)

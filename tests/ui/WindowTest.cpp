@@ -148,3 +148,5 @@ void WindowTest::shortcut()
     QCOMPARE(notChosen.size(), 0);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
+
+QTEST_MAIN(WindowTest)
