@@ -3,6 +3,7 @@
 #include "controls/ChannelPanel.h"
 #include "controls/PanelComponents.h"
 #include "state/TMixerSettings.h"
+#include "store/ProfileStore.h"
 
 #include <QList>
 #include <QPixmap>
@@ -128,9 +129,9 @@ public:
     void ReadSettingsFromMixer();
     void WriteSettingsToMixer();
     void ShowSettings();
-    // Record to profile and back, all 38 bytes.
-    void SaveSettingsToProfile();
-    void LoadSettingsFromProfile();
+    // Record to profile and back, all 38 bytes; what the profile file said.
+    ProfileOutcome SaveSettingsToProfile();
+    ProfileOutcome LoadSettingsFromProfile();
 
 private:
     // The record, its flag and the components, as the channel handlers see them.

@@ -10,7 +10,21 @@
 #include "state/SettingsTransfer.h"
 #include "store/ProfileStore.h"
 
+#include <QMessageBox>
 #include <QPlainTextEdit>
+
+namespace
+{
+// A panel started from the desktop's menu has no terminal for the store's
+// line, so a file that let a command down is also said in the window.
+void warnOfProfileProblem(QWidget *window, const ProfileOutcome &outcome, const QString &failed)
+{
+    if (outcome.problem.isEmpty())
+        return;
+    QMessageBox::warning(window, window->windowTitle(),
+                         failed.arg(outcome.fileName) + QStringLiteral(":\n") + outcome.problem + QLatin1Char('.'));
+}
+}
 
 ChannelPanel TFormVolume::panel()
 {
@@ -32,31 +46,33 @@ void TFormVolume::ShowSettings()
     ::ShowSettings(PP, SettingAll, m_components);
 }
 
-void TFormVolume::SaveSettingsToProfile()
+ProfileOutcome TFormVolume::SaveSettingsToProfile()
 {
-    WriteProfileData(ProfileApplication, ProfileKey, &PP, sizeof PP);
+    return WriteProfileEntry(ProfileApplication, ProfileKey, &PP, sizeof PP);
 }
 
-void TFormVolume::LoadSettingsFromProfile()
+ProfileOutcome TFormVolume::LoadSettingsFromProfile()
 {
     // Straight into the record: only an entry of exactly its size is delivered,
     // anything else leaves it as it was.
     qint32 length = sizeof PP;
-    QueryProfileData(ProfileApplication, ProfileKey, &PP, length);
+    return QueryProfileEntry(ProfileApplication, ProfileKey, &PP, length);
 }
 
 void TFormVolume::MenuItemSaveOnClick(QObject *)
 {
-    SaveSettingsToProfile();
+    warnOfProfileProblem(this, SaveSettingsToProfile(), QStringLiteral("The settings could not be saved to \"%1\""));
 }
 
 void TFormVolume::MenuItemLoadOnClick(QObject *)
 {
     SettingAll = true;
-    LoadSettingsFromProfile();
+    const ProfileOutcome loaded = LoadSettingsFromProfile();
     WriteSettingsToMixer();
     ShowSettings();
     SettingAll = false;
+    // Said once the Load is over, as it never stops half-way.
+    warnOfProfileProblem(this, loaded, QStringLiteral("The settings could not be loaded from \"%1\""));
 }
 
 void TFormVolume::TrackBarMasterLOnChange(QObject *)

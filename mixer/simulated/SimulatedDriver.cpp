@@ -4,6 +4,7 @@
 #include "mixer/simulated/SimulatedCardState.h"
 #include "mixer/simulated/SimulatedCardWatcher.h"
 #include "mixer/system/StderrLine.h"
+#include "mixer/system/XdgFolders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -72,6 +73,7 @@ QString SimulatedDriver::defaultStateFilePath()
 {
     // Qt refuses a runtime folder that is not the user's own or that others may
     // enter, and says why on stderr; its fallback is checked the same way.
+    dropRelativeXdgFolder("XDG_RUNTIME_DIR");
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tarvendoquil/simulated-card");
 }

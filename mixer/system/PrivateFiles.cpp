@@ -23,8 +23,9 @@ FileProblem failed(const char *what, int error)
 {
     return FileProblem(what) + ": " + std::strerror(error);
 }
+}
 
-FileProblem isNot(const mode_t mode, const char *wanted)
+FileProblem wrongKind(const unsigned mode, const char *wanted)
 {
     const char *kind = S_ISDIR(mode) ? "a folder"
         : S_ISREG(mode)              ? "a regular file"
@@ -36,6 +37,8 @@ FileProblem isNot(const mode_t mode, const char *wanted)
     return FileProblem("is ") + kind + ", not " + wanted;
 }
 
+namespace
+{
 // Reads to the end of the file or until room bytes are in; false on an error.
 bool readUpTo(int fd, QByteArray &content, qsizetype room)
 {
@@ -87,7 +90,7 @@ FileProblem privateFolderProblem(const QString &folder)
     if (S_ISLNK(status.st_mode))
         return "is a symbolic link";
     if (!S_ISDIR(status.st_mode))
-        return isNot(status.st_mode, "a folder");
+        return wrongKind(status.st_mode, "a folder");
     if (status.st_uid != ::geteuid())
         return "belongs to another user (uid " + QByteArray::number(status.st_uid) + ')';
     if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
@@ -128,7 +131,7 @@ SmallFile readSmallRegularFile(const QString &path, int maxKiB)
     file.stamp = FileStamp::of(status);
     const qsizetype limit = qsizetype(maxKiB) * 1024;
     if (!S_ISREG(status.st_mode)) {
-        file.problem = isNot(status.st_mode, "a regular file");
+        file.problem = wrongKind(status.st_mode, "a regular file");
     } else if (status.st_size > limit) {
         file.problem = "is larger than " + QByteArray::number(maxKiB) + " KiB";
     } else if (!readUpTo(fd, file.content, limit + 1)) { // one more: a file that grew since fstat is noticed
@@ -141,7 +144,7 @@ SmallFile readSmallRegularFile(const QString &path, int maxKiB)
     return file;
 }
 
-FileProblem replaceFile(const QString &path, const QByteArray &content)
+FileProblem replaceFile(const QString &path, const QByteArray &content, const Durability durability)
 {
     // A fresh name that nobody can have taken first: mkostemp creates it exclusively, mode 0600.
     QByteArray sideName = QFile::encodeName(path) + ".XXXXXX";
@@ -149,7 +152,7 @@ FileProblem replaceFile(const QString &path, const QByteArray &content)
     if (fd < 0)
         return failed("cannot be written", errno);
 
-    bool done = writeAll(fd, content);
+    bool done = writeAll(fd, content) && (durability == Durability::Cached || ::fsync(fd) == 0);
     int error = errno;
     if (::close(fd) != 0 && done) {
         done = false;

@@ -32,6 +32,10 @@ struct FileStamp {
 // none when there is nothing.
 std::optional<FileStamp> stampOf(const QString &path);
 
+// What is wrong with a file of the kind in mode where wanted was expected:
+// "is a FIFO, not a regular file".
+FileProblem wrongKind(unsigned mode, const char *wanted);
+
 // Why an existing folder cannot hold private files: a link, no folder, another
 // user's, or open to group or others. Empty when it is fine or not there at all.
 FileProblem privateFolderProblem(const QString &folder);
@@ -50,7 +54,11 @@ struct SmallFile {
 // a link and without waiting on a FIFO or a device.
 SmallFile readSmallRegularFile(const QString &path, int maxKiB);
 
+// Whether a replaced file is flushed to the disk before it takes the old one's
+// place: for what the user asked to keep, not for what changes at every step.
+enum class Durability { Cached, Flushed };
+
 // Writes content to a file of a fresh name beside path, with mode 0600, and
 // renames it over path, so a reader sees the old file or the new one, never a
 // part. Whatever fails, no file of the fresh name is left behind.
-FileProblem replaceFile(const QString &path, const QByteArray &content);
+FileProblem replaceFile(const QString &path, const QByteArray &content, Durability durability = Durability::Cached);

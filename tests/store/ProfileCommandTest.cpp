@@ -2,6 +2,7 @@
 
 #include "mixer/MixerAccess.h"
 #include "store/ProfileStore.h"
+#include "tests/store/ProfileFixture.h"
 #include "tests/support/PanelFixture.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
@@ -72,7 +73,7 @@ void ProfileCommandTest::saveThenLoadChangesNothing()
 
     form.MenuItemSave->trigger();
     QVERIFY(panel.driver.calls.empty()); // Save touches nothing but the profile
-    QCOMPARE(QSettings(profileFile(), QSettings::IniFormat).value("Values").toByteArray(), record);
+    QCOMPARE(storedEntry(profileFile()).toByteArray(), record);
 
     form.MenuItemLoad->trigger();
     QCOMPARE(recordBytes(form.PP), record);
@@ -182,10 +183,10 @@ void ProfileCommandTest::foreignEntryLeavesTheRecord_data()
 void ProfileCommandTest::foreignEntryLeavesTheRecord()
 {
     QFETCH(QVariant, value);
-    {
-        QSettings foreign(profileFile(), QSettings::IniFormat);
-        foreign.setValue("Values", value);
-    }
+    QFile foreign(profileFile());
+    QVERIFY(foreign.open(QIODevice::WriteOnly));
+    QVERIFY(foreign.write(profileText(value)) > 0);
+    foreign.close();
     PanelFixture panel;
     TFormVolume &form = *panel.form;
     form.TrackBarAUXL->setValue(9);

@@ -31,6 +31,18 @@ QString testProfileFile()
     return profileFileIn(qEnvironmentVariable("XDG_CONFIG_HOME"));
 }
 
+QByteArray profileText(const QVariant &value)
+{
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("profile.ini"));
+    {
+        QSettings settings(fileName, QSettings::IniFormat);
+        settings.setValue(ProfileKey, value);
+    }
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QVariant storedEntry(const QString &fileName)
 {
     const QTemporaryDir copyFolder;

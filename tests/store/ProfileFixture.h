@@ -20,6 +20,11 @@ QString profileFileIn(const QString &configHome);
 // The test program's own profile file.
 QString testProfileFile();
 
+// The text of a profile file holding value under "Values", as QSettings
+// writes it. Written on a file of its own: QSettings on the profile itself would
+// wait for the store's lock file, which stays in place.
+QByteArray profileText(const QVariant &value);
+
 // The "Values" entry as the file on disk holds it now, parsed from a private copy
 // so that no copy Qt keeps of the file in this process plays a part.
 QVariant storedEntry(const QString &fileName);

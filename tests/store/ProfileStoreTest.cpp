@@ -27,19 +27,6 @@ enum class Layout {
 
 const QByteArray Untouched(38, char(0xa5)); // what the buffer holds before a load
 
-// The text of a profile file holding value under "Values", as Qt writes it.
-QByteArray profileText(const QVariant &value)
-{
-    const QTemporaryDir folder;
-    const QString fileName = folder.filePath(QStringLiteral("profile.ini"));
-    {
-        QSettings settings(fileName, QSettings::IniFormat);
-        settings.setValue(ProfileKey, value);
-    }
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray randomBytes()
 {
     QRandomGenerator generator(38); // fixed, so every run meets the same file
@@ -179,7 +166,7 @@ void ProfileStoreTest::unusableEntries_data()
     const QString save = QStringLiteral("save");
     const QByteArray record = unusualRecord();
     const QString malformed = QStringLiteral("the file is malformed");
-    const QString folder = QStringLiteral("it is a folder");
+    const QString folder = QStringLiteral("it is a folder, not a regular file");
 
     QTest::newRow("load: no file") << load << Layout::NoFile << QByteArray() << false << Untouched << QString();
     QTest::newRow("load: 38 bytes") << load << Layout::File << profileText(record) << true << record << QString();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "store/ProfileIni.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// The profile file on disk, reached so that nothing found at its place can
+// hang the caller, flood its memory or redirect a write: no FIFO, device or
+// folder is opened, no file over ProfileLimitKiB is read, and no link that
+// another user owns is followed. A link of the user's own, such as a dotfile
+// kept in a repository, is followed to its file.
+
+inline constexpr int ProfileLimitKiB = 1024;
+
+// <configuration folder>/<application>.ini, the folder being $XDG_CONFIG_HOME
+// when it is an absolute path, else ~/.config.
+QString profileFilePath(const QString &application);
+
+struct ProfileRead {
+    QByteArray content; // empty when there is no file
+    QString problem; // why the file cannot be read, in words that follow its name; empty when read or absent
+    bool tooLarge = false; // it is a regular file over the size bound
+};
+ProfileRead readProfileFile(const QString &path);
+
+// Changes the file at path through edit, which gives false when there is
+// nothing to change, and replaces it whole, flushed to the disk, under the lock
+// <path>.lock; a file over the size bound is replaced by one that holds only
+// what edit put in. The problem, in words that follow the file's name; empty
+// when the file holds the change now, or there was nothing to change.
+QString changeProfileFile(const QString &path, const std::function<bool(ProfileIni &)> &edit);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tests/support/IsolatedEnvironment.h"
+
+#include <QObject>
+
+// The profile's INI text is QSettings' own: what either writes, the other reads alike.
+class ProfileIniTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void readsWhatQSettingsWrites_data();
+    void readsWhatQSettingsWrites();
+    void qsettingsReadsWhatItWrites_data();
+    void qsettingsReadsWhatItWrites();
+    void writesTheTextQSettingsWrites_data();
+    void writesTheTextQSettingsWrites();
+    void keepsEntriesItDoesNotChange();
+    void readsHandWrittenTextAsQSettingsDoes_data();
+    void readsHandWrittenTextAsQSettingsDoes();
+    void removesAKeyAndItsGroup();
+};
