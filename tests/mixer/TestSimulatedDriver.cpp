@@ -164,7 +164,7 @@ enum class Planted {
 enum class Outcome { Saved, NotSaved, Untouched };
 
 // What $XDG_RUNTIME_DIR is.
-enum class Runtime { Private, Unset, OpenToOthers, Link, OfAnotherUser, NeitherUsable };
+enum class Runtime { Private, Unset, Relative, OpenToOthers, Link, OfAnotherUser, NeitherUsable };
 
 // How a planted state is run: where the card's state file is, and what the process may do.
 struct Planting {
@@ -610,6 +610,8 @@ void TestSimulatedDriver::stateFileLivesInTheRuntimeFolder_data()
 
     QTest::newRow("private") << Runtime::Private << QStringLiteral("{runtime}") << QStringList();
     QTest::newRow("unset") << Runtime::Unset << QStringLiteral("{fallback}") << QStringList{QStringLiteral("XDG_RUNTIME_DIR")};
+    // Counts as unset, even where the working folder holds a fine one of that name.
+    QTest::newRow("relative") << Runtime::Relative << QStringLiteral("{fallback}") << QStringList{QStringLiteral("XDG_RUNTIME_DIR")};
     QTest::newRow("mode 0755") << Runtime::OpenToOthers << QStringLiteral("{fallback}") << QStringList{QStringLiteral("{runtime}")};
     QTest::newRow("a link") << Runtime::Link << QStringLiteral("{fallback}") << QStringList{QStringLiteral("{runtime}")};
     QTest::newRow("another user's") << Runtime::OfAnotherUser << QStringLiteral("{fallback}") << QStringList{QStringLiteral("{runtime}")};
@@ -630,6 +632,7 @@ void TestSimulatedDriver::stateFileLivesInTheRuntimeFolder()
     switch (runtime) {
     case Runtime::Private:
     case Runtime::Unset:
+    case Runtime::Relative:
         QVERIFY(QDir().mkdir(runtimePath, privateMode));
         break;
     case Runtime::OpenToOthers:
@@ -659,6 +662,8 @@ void TestSimulatedDriver::stateFileLivesInTheRuntimeFolder()
         qputenv("TMPDIR", QFile::encodeName(m_dir->path()));
         if (unset)
             qunsetenv("XDG_RUNTIME_DIR");
+        else if (runtime == Runtime::Relative && ::chdir(QFile::encodeName(m_dir->path()).constData()) == 0)
+            qputenv("XDG_RUNTIME_DIR", "runtime");
         else
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath));
         std::printf("%s\n", qPrintable(SimulatedDriver::defaultStateFilePath()));

@@ -7,12 +7,17 @@
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 namespace
 {
@@ -47,12 +52,57 @@ std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> cardOf(const Recor
     return values;
 }
 
+enum class ProfileState { None, FolderAtFile, Malformed, Oversized };
+
+bool plant(ProfileState state)
+{
+    QFile file(profileFile());
+    switch (state) {
+    case ProfileState::None:
+        return true;
+    case ProfileState::FolderAtFile:
+        return QDir().mkdir(profileFile());
+    case ProfileState::Malformed:
+        return file.open(QIODevice::WriteOnly) && file.write("[General\nValues=@ByteArray(x)\n") > 0;
+    case ProfileState::Oversized:
+        return file.open(QIODevice::WriteOnly) && file.resize(2 * 1024 * 1024);
+    }
+    return false;
+}
+
+// Every message box that a command opens: its parent, icon and text. Each is
+// closed at once, so that the command's nested event loop ends.
+QStringList boxesOpenedBy(QAction &command)
+{
+    QStringList boxes;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *const box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            boxes << QStringLiteral("%1 %2 %3")
+                         .arg(box->parentWidget() ? box->parentWidget()->objectName() : QStringLiteral("(no parent)"))
+                         .arg(box->icon() == QMessageBox::Warning ? QStringLiteral("warning") : QStringLiteral("(not a warning)"))
+                         .arg(box->text());
+            box->done(QMessageBox::Ok);
+        }
+    });
+    closer.start();
+    command.trigger();
+    closer.stop();
+    return boxes;
+}
+
 // The 20 card-backed fields of a record, as a Load writes them.
 std::size_t cardWrites(const RecordingDriver &driver)
 {
     return driver.writes().size();
 }
 }
+
+Q_DECLARE_METATYPE(ProfileState)
 
 void ProfileCommandTest::init()
 {
@@ -199,6 +249,46 @@ void ProfileCommandTest::foreignEntryLeavesTheRecord()
     QCOMPARE(cardWrites(panel.driver), 20u);
     QCOMPARE(panel.driver.writes()[8], panel.write(AuxVolumeControl, 9, LeftIndex));
     QCOMPARE(form.TrackBarAUXL->value(), 9);
+}
+
+void ProfileCommandTest::profileProblemIsSaidInTheWindow_data()
+{
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<ProfileState>("state");
+    QTest::addColumn<QString>("reason"); // what the box says after the file's name; empty: no box
+
+    QTest::newRow("good save") << true << ProfileState::None << QString();
+    QTest::newRow("save over a malformed file") << true << ProfileState::Malformed << QString();
+    QTest::newRow("refused save") << true << ProfileState::FolderAtFile << QStringLiteral("it is a folder, not a regular file");
+    QTest::newRow("load with no entry") << false << ProfileState::None << QString();
+    QTest::newRow("load of an unreadable file") << false << ProfileState::FolderAtFile << QStringLiteral("it is a folder, not a regular file");
+    QTest::newRow("load of an oversized file") << false << ProfileState::Oversized << QStringLiteral("it is larger than 1024 KiB");
+    QTest::newRow("load of a malformed file") << false << ProfileState::Malformed << QStringLiteral("the file is malformed");
+}
+
+void ProfileCommandTest::profileProblemIsSaidInTheWindow()
+{
+    QFETCH(bool, saving);
+    QFETCH(ProfileState, state);
+    QFETCH(QString, reason);
+    const auto removeFolder = qScopeGuard([] { QDir().rmdir(profileFile()); });
+    QVERIFY(plant(state));
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    form.TrackBarCDL->setValue(7);
+    const QByteArray record = recordBytes(form.PP);
+    panel.driver.calls.clear();
+
+    const QStringList boxes = boxesOpenedBy(saving ? *form.MenuItemSave : *form.MenuItemLoad);
+
+    const QString text = saving ? QStringLiteral("The settings could not be saved to \"%1\":\n%2.")
+                                : QStringLiteral("The settings could not be loaded from \"%1\":\n%2.");
+    QCOMPARE(boxes, reason.isEmpty() ? QStringList() : QStringList{form.objectName() + " warning " + text.arg(profileFile(), reason)});
+    // The Load went through all the same, on the record as it was.
+    QCOMPARE(recordBytes(form.PP), record);
+    QCOMPARE(cardWrites(panel.driver), saving ? 0u : 20u);
+    if (saving && reason.isEmpty())
+        QCOMPARE(storedEntry(profileFile()).toByteArray(), record);
 }
 
 QTEST_MAIN(ProfileCommandTest)

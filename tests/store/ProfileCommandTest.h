@@ -22,4 +22,6 @@ private Q_SLOTS:
     void outOfRangeEntryReachesCardAndStaysInRecord();
     void foreignEntryLeavesTheRecord_data();
     void foreignEntryLeavesTheRecord();
+    void profileProblemIsSaidInTheWindow_data();
+    void profileProblemIsSaidInTheWindow();
 };

@@ -149,6 +149,44 @@ void ProfileStoreTest::refusedSaveLeavesTheStoredEntry()
     QCOMPARE(storedEntry(testProfileFile()).toByteArray(), stored);
 }
 
+// Named presets sit beside the panel's own entry, each under its name in the
+// section [Presets], as QSettings stores "Presets/<name>".
+void ProfileStoreTest::presetsLiveInTheirGroup()
+{
+    const QByteArray values = unusualRecord();
+    const QByteArray speakers = invertedRecord();
+    const QString speakersKey = QStringLiteral("Presets/Speakers");
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, values.constData(), qint32(values.size())));
+    QVERIFY(WriteProfileData(ProfileApplication, speakersKey, speakers.constData(), qint32(speakers.size())));
+    QVERIFY(WriteProfileData(ProfileApplication, QStringLiteral("Presets/Living Room"), values.constData(), qint32(values.size())));
+
+    const QByteArray text = contentOf(testProfileFile());
+    QVERIFY2(text.contains("\n[Presets]\nLiving%20Room=") && text.contains("\nSpeakers="), text.constData());
+    {
+        const QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("copy.ini"));
+        QVERIFY(QFile::copy(testProfileFile(), copy));
+        QCOMPARE(QSettings(copy, QSettings::IniFormat).value(speakersKey).toByteArray(), speakers);
+    }
+    QByteArray buffer = Untouched;
+    qint32 length = qint32(buffer.size());
+    QVERIFY(QueryProfileData(ProfileApplication, speakersKey, buffer.data(), length));
+    QCOMPARE(buffer, speakers);
+    QCOMPARE(ProfileKeys(ProfileApplication, QStringLiteral("Presets")), (QStringList{QStringLiteral("Living Room"), QStringLiteral("Speakers")}));
+    QCOMPARE(ProfileKeys(ProfileApplication, QString()), QStringList{ProfileKey});
+
+    QVERIFY(RemoveProfileData(ProfileApplication, speakersKey));
+    QCOMPARE(ProfileKeys(ProfileApplication, QStringLiteral("Presets")), QStringList{QStringLiteral("Living Room")});
+    length = qint32(buffer.size());
+    QVERIFY(!QueryProfileData(ProfileApplication, speakersKey, buffer.data(), length));
+    const QByteArray beforeNothing = contentOf(testProfileFile());
+    QVERIFY(RemoveProfileData(ProfileApplication, QStringLiteral("Presets/Nobody's")));
+    QCOMPARE(contentOf(testProfileFile()), beforeNothing);
+    QVERIFY(RemoveProfileData(ProfileApplication, QStringLiteral("Presets")));
+    QCOMPARE(ProfileKeys(ProfileApplication, QStringLiteral("Presets")), QStringList());
+    QCOMPARE(storedEntry(testProfileFile()).toByteArray(), values);
+}
+
 // Each case runs the command in a profile_client process with a configuration
 // folder of its own, so that exactly what the store puts on stderr is seen.
 void ProfileStoreTest::unusableEntries_data()

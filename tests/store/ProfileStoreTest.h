@@ -19,6 +19,7 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void refusedSaveLeavesTheStoredEntry();
+    void presetsLiveInTheirGroup();
     void unusableEntries_data();
     void unusableEntries();
 };
