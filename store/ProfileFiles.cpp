@@ -133,6 +133,9 @@ ProfileRead readProfileFile(const QString &path)
     const Target target = followOwnLinks(path);
     if (!target.problem.isEmpty() || !target.exists)
         return {{}, target.problem, false};
+    if (!S_ISREG(target.status.st_mode))
+        return {{}, named(target.path, path) + QLatin1Char(' ') + words(wrongKind(target.status.st_mode, "a regular file")), false};
+    // Opened without following a link and without waiting, should anything have taken its place since.
     const SmallFile file = readSmallRegularFile(target.path, ProfileLimitKiB);
     if (!file.problem.isEmpty())
         return {{}, named(target.path, path) + QLatin1Char(' ') + words(file.problem), isTooLarge(target)};

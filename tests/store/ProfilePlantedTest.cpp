@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -20,6 +21,8 @@
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +33,7 @@ enum class Planted {
     FifoAtFile,
     LinkToDevZeroAtFile,
     FolderAtFile,
+    SocketAtFile,
     FolderAtLock,
     FifoAtLock,
     LockHeldByAnotherProcess,
@@ -118,6 +122,7 @@ struct Planting {
     QString target; // the file that holds the entry
     Mount mount = Mount::None;
     std::unique_ptr<QFile> heldLock;
+    int listener = -1; // a socket that answers at the file's place
 };
 
 void runCommands(const QStringList &commands, const QString &filler)
@@ -168,6 +173,8 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes_data()
                                                    << QStringList{load + device, save + device};
     QTest::newRow("folder at the file") << Planted::FolderAtFile << "load save" << "load none|save refused|entry no file"
                                         << QStringList{load + folder, save + folder};
+    QTest::newRow("socket at the file") << Planted::SocketAtFile << "load save" << "load none|save refused|entry no file"
+                                        << QStringList{load + "it is a socket, not a regular file", save + "it is a socket, not a regular file"};
     QTest::newRow("folder at the lock") << Planted::FolderAtLock << "load save load" << "load {S}|save refused|load {S}|entry {S}"
                                         << QStringList{save + "its lock \"{lock}\" cannot be opened: Is a directory"};
     QTest::newRow("FIFO at the lock") << Planted::FifoAtLock << "load save load" << "load {S}|save refused|load {S}|entry {S}"
@@ -248,6 +255,18 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes()
         QVERIFY(QDir().mkdir(planting.profile));
         fileKept = true;
         break;
+    case Planted::SocketAtFile: {
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(listener >= 0 && std::size_t(profile.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, profile.constData(), std::size_t(profile.size()));
+        QCOMPARE(::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 1), 0);
+        planting.listener = listener;
+        fileKept = true;
+        break;
+    }
     case Planted::FolderAtLock:
         QVERIFY(writeProfileText(planting.profile, unusualRecord()));
         QVERIFY(QDir().mkdir(lock));
@@ -343,6 +362,8 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes()
         },
         HangBoundMs);
     planting.heldLock.reset();
+    if (planting.listener >= 0)
+        ::close(planting.listener);
 
     QVERIFY2(child.exited, "the store hung or ran out of its memory");
     QCOMPARE(child.status, 0);
