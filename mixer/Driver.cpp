@@ -21,6 +21,11 @@ std::unique_ptr<CardWatcher> DriverInterface::watchCard(std::int32_t /*card*/)
     return std::make_unique<CardWatcher>();
 }
 
+DecibelLevel DriverInterface::levelInDecibels(std::int32_t /*card*/, const char * /*name*/, std::int32_t /*value*/)
+{
+    return DecibelLevel::noScale();
+}
+
 std::unique_ptr<DriverInterface> installDriver(std::unique_ptr<DriverInterface> driver)
 {
     return std::exchange(driverSlot(), std::move(driver));
@@ -70,4 +75,9 @@ std::int32_t DriverCardInfo(std::int32_t card, TCardInfo *info)
 std::unique_ptr<CardWatcher> DriverWatchCard(std::int32_t card)
 {
     return installedDriver().watchCard(card);
+}
+
+DecibelLevel DriverLevelInDecibels(std::int32_t card, const char *name, std::int32_t value)
+{
+    return installedDriver().levelInDecibels(card, name, value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mixer/CardWatcher.h"
+#include "mixer/DecibelLevel.h"
 #include "mixer/TCardInfo.h"
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 // The six operations of the audio driver's library. All arguments and results
 // are 32-bit signed, in the driver's own argument order. Beside them, a way to
-// follow a card's changes.
+// follow a card's changes and the levels of the card's own dB scales.
 class DriverInterface
 {
 public:
@@ -25,6 +26,12 @@ public:
     // A watcher holds what it reads, so it may outlive the driver that made it.
     // This default watches nothing.
     virtual std::unique_ptr<CardWatcher> watchCard(std::int32_t card);
+
+    // The level of the control of that name on that card at value (held to the
+    // control's range, as a write is), from the card's own dB scale. Asked at
+    // every step of a slider, so a backend keeps what it reads of a scale.
+    // This default knows no scale.
+    virtual DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value);
 };
 
 // The one process-wide driver, installed once before the window is built
@@ -40,3 +47,4 @@ std::int32_t DriverVersion();
 std::int32_t DriverCardCount();
 std::int32_t DriverCardInfo(std::int32_t card, TCardInfo *info);
 std::unique_ptr<CardWatcher> DriverWatchCard(std::int32_t card);
+DecibelLevel DriverLevelInDecibels(std::int32_t card, const char *name, std::int32_t value);

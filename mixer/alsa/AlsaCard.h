@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mixer/alsa/AlsaCardScale.h"
 #include "mixer/CardWatcher.h"
 #include "mixer/TCardInfo.h"
 
@@ -47,6 +48,9 @@ public:
     // Follows the card's control events until the watcher is gone; the watcher
     // keeps the device open, so it may outlive the card.
     std::unique_ptr<CardWatcher> watch() const;
+    // The level of the mixer element of that name at value, from the card's
+    // own dB scale, read at the first ask (AlsaCardScale.cpp).
+    DecibelLevel level(const char *name, std::int32_t value) const;
 
 private:
     struct CloseControl {
@@ -72,4 +76,6 @@ private:
     const Handle m_handle;
     const CardInfo m_info;
     const std::vector<ElementId> m_elements;
+    // Filled as levels are asked for: what a card reports of its scales stays.
+    mutable AlsaCardScales m_scales;
 };

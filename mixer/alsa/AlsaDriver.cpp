@@ -57,6 +57,12 @@ std::unique_ptr<CardWatcher> AlsaDriver::watchCard(std::int32_t number)
     return open ? open->watch() : DriverInterface::watchCard(number);
 }
 
+DecibelLevel AlsaDriver::levelInDecibels(std::int32_t number, const char *name, std::int32_t value)
+{
+    const AlsaCard *const open = card(number);
+    return open && name ? open->level(name, value) : DecibelLevel::noScale();
+}
+
 std::unique_ptr<AlsaDriver> openAlsaDevice(const std::string &device)
 {
     AlsaCard::Opening opening = AlsaCard::open(device);

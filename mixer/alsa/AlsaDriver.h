@@ -35,6 +35,8 @@ public:
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
     // The card's control events.
     std::unique_ptr<CardWatcher> watchCard(std::int32_t card) override;
+    // The card's TLV dB scales, each read once per card.
+    DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value) override;
 
 private:
     // The card of that number, or nullptr.

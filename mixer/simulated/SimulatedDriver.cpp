@@ -1,6 +1,7 @@
 #include "mixer/simulated/SimulatedDriver.h"
 
 #include "mixer/CardInfoRoom.h"
+#include "mixer/ControlScales.h"
 #include "mixer/simulated/SimulatedCardState.h"
 #include "mixer/simulated/SimulatedCardWatcher.h"
 #include "mixer/system/StderrLine.h"
@@ -144,6 +145,15 @@ std::unique_ptr<CardWatcher> SimulatedDriver::watchCard(std::int32_t card)
     if (!makeFolder(m_folderPath).isEmpty() || !privateFolderProblem(m_folderPath).isEmpty())
         return DriverInterface::watchCard(card);
     return std::make_unique<SimulatedCardWatcher>(m_stateFilePath, values());
+}
+
+DecibelLevel SimulatedDriver::levelInDecibels(std::int32_t card, const char *name, std::int32_t value)
+{
+    const MixerControl *const control = card == SimulatedCardNumber && name ? mixerControlNamed(name) : nullptr;
+    if (!control)
+        return DecibelLevel::noScale();
+    const std::optional<StepScale> &scale = sbLiveScale(control->row);
+    return scale ? levelOnStepScale(*scale, *control, value) : DecibelLevel::noScale();
 }
 
 const SimulatedDriver::Values &SimulatedDriver::values()

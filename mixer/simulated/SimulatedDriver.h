@@ -52,6 +52,8 @@ public:
     // Watches the state file's folder, made now if it is not there yet; in
     // memory there is nothing to watch.
     std::unique_ptr<CardWatcher> watchCard(std::int32_t card) override;
+    // The real card's scales; nothing is read for them.
+    DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value) override;
 
     // What a read gives now, and what the state file holds now: both read
     // again if the file has changed; the file's are none while there is no
