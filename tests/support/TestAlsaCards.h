@@ -21,6 +21,11 @@ inline constexpr char AlsaLiveDevice[] = "tarvendoquil_live";
 inline constexpr char AlsaLiveStereoSwitchesDevice[] = "tarvendoquil_live_stereo_switches";
 // an SB Live! without the 3D depth and the centre and LFE volumes:
 inline constexpr char AlsaLiveValueDevice[] = "tarvendoquil_live_value";
+// the live card whose CD volume reports no dB scale:
+inline constexpr char AlsaLiveUnscaledDevice[] = "tarvendoquil_live_unscaled";
+// one element of each kind of dB scale, TLV reads logged in the file that
+// TARVENDOQUIL_TEST_CARD_TLV_LOG names:
+inline constexpr char AlsaScalesDevice[] = "tarvendoquil_scales";
 // onboard audio, card 0 unless given:
 inline constexpr char AlsaOnboardDevice[] = "tarvendoquil_onboard";
 

@@ -1,5 +1,7 @@
 #include "tests/mixer/plugin/TestCardShapes.h"
 
+#include "tests/mixer/plugin/TestCardScales.h"
+
 #include <algorithm>
 
 namespace
@@ -111,6 +113,7 @@ std::vector<TestElement> testCardShape(const std::string &shape, bool stereoSwit
     std::vector<TestElement> elements = shape == "contract" ? contractShape()
         : shape == "live"                                   ? liveShape(stereoSwitches)
         : shape == "onboard"                                ? onboardShape()
+        : shape == "scales"                                 ? scalesShape()
                                                             : std::vector<TestElement>{};
     std::erase_if(elements, [&without](const TestElement &element) {
         return std::find(without.begin(), without.end(), element.name) != without.end();

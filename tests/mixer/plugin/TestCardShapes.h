@@ -35,5 +35,6 @@ inline constexpr unsigned int MaxTestElementCount = 4;
 //     shows it at power-on, its AC'97 controls masking and its DSP controls
 //     clamping; stereoSwitches gives CD and Aux a switch per side.
 // "onboard": onboard audio of the HDA-Intel driver.
+// "scales": one element of each kind of dB scale (TestCardScales).
 // Elements named in without are left out. An empty list: no such shape.
 std::vector<TestElement> testCardShape(const std::string &shape, bool stereoSwitches, const std::vector<std::string> &without);

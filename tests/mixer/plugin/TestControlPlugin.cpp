@@ -7,6 +7,8 @@
 //   shape S            contract, live or onboard (contract)
 //   stereo_switches B  the live card's CD and Aux switches with a value per side (false)
 //   without [ ... ]    names of elements the card lacks
+//   unscaled [ ... ]   names of elements that report no dB scale
+//   tlv_log PATH       a file that gets one line, the element's name, for every TLV read; empty: none
 //   state PATH         the state file that shares the values; empty: none
 //   write_log PATH     a file that gets one line for every write received; empty: none
 //   id, driver, name, longname, mixername   the card information's texts
@@ -18,6 +20,7 @@
 // go away as an unplugged one does: its descriptor reports an error, reading
 // an event gives -ENODEV.
 
+#include "tests/mixer/plugin/TestCardScales.h"
 #include "tests/mixer/plugin/TestCardShapes.h"
 #include "tests/mixer/plugin/TestCardValues.h"
 
@@ -39,8 +42,11 @@
 namespace
 {
 struct TestCard {
-    TestCard(std::vector<TestElement> shape, std::string statePath, std::string writeLogPath)
+    TestCard(std::vector<TestElement> shape, std::vector<TestTlv> tlvs, std::string statePath, std::string writeLogPath,
+             std::string tlvLogPath)
         : elements(std::move(shape))
+        , scales(std::move(tlvs))
+        , tlvLog(std::move(tlvLogPath))
         , values(elements, statePath)
         , reported(elements.size())
         , writeLog(std::move(writeLogPath))
@@ -87,6 +93,9 @@ struct TestCard {
 
     snd_ctl_ext_t ext{};
     const std::vector<TestElement> elements;
+    // Per element; empty: no TLV.
+    const std::vector<TestTlv> scales;
+    const std::string tlvLog;
     TestCardValues values;
     // What the subscriber was told last, per element.
     std::vector<TestCardValues::Values> reported;
@@ -153,6 +162,8 @@ int getAttribute(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, int *type, unsigned 
     const TestElement &element = cardOf(ext).elements[key];
     *type = element.isBoolean ? SND_CTL_ELEM_TYPE_BOOLEAN : SND_CTL_ELEM_TYPE_INTEGER;
     *access = SND_CTL_EXT_ACCESS_READWRITE;
+    if (!cardOf(ext).scales[key].empty())
+        *access |= SND_CTL_EXT_ACCESS_TLV_READ | SND_CTL_EXT_ACCESS_TLV_CALLBACK;
     *count = element.count;
     return 0;
 }
@@ -163,6 +174,24 @@ int getIntegerInfo(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *minimum, lon
     *minimum = element.minimum;
     *maximum = element.maximum;
     *step = 1;
+    return 0;
+}
+
+int readTlv(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, int operation, unsigned int /*numid*/, unsigned int *tlv, unsigned int room)
+{
+    const TestCard &card = cardOf(ext);
+    const TestTlv &scale = card.scales[key];
+    if (operation != 0 || scale.empty())
+        return -ENXIO;
+    if (room < scale.size() * sizeof(unsigned int))
+        return -ENOMEM;
+    std::copy(scale.begin(), scale.end(), tlv);
+    if (!card.tlvLog.empty()) {
+        if (std::FILE *const log = std::fopen(card.tlvLog.c_str(), "a")) {
+            std::fprintf(log, "%s\n", card.elements[key].name.c_str());
+            std::fclose(log);
+        }
+    }
     return 0;
 }
 
@@ -276,6 +305,8 @@ struct Configuration {
     std::string shape = "contract";
     bool stereoSwitches = false;
     std::vector<std::string> without;
+    std::vector<std::string> unscaled;
+    std::string tlvLog;
     std::string state;
     std::string writeLog;
     std::string id = "Live";
@@ -294,6 +325,7 @@ constexpr StringKey StringKeys[] = {
     {"shape", &Configuration::shape},
     {"state", &Configuration::state},
     {"write_log", &Configuration::writeLog},
+    {"tlv_log", &Configuration::tlvLog},
     {"id", &Configuration::id},
     {"driver", &Configuration::driver},
     {"name", &Configuration::name},
@@ -337,6 +369,8 @@ int readEntry(snd_config_t *entry, const char *key, Configuration &configuration
     }
     if (std::strcmp(key, "without") == 0)
         return readStrings(entry, configuration.without);
+    if (std::strcmp(key, "unscaled") == 0)
+        return readStrings(entry, configuration.unscaled);
     return -EINVAL;
 }
 }
@@ -366,7 +400,9 @@ SND_CTL_PLUGIN_DEFINE_FUNC(tarvendoquil_test)
         return -EINVAL;
     }
 
-    auto card = std::make_unique<TestCard>(std::move(shape), configuration.state, configuration.writeLog);
+    std::vector<TestTlv> scales = testCardScales(configuration.shape, shape, configuration.unscaled);
+    auto card = std::make_unique<TestCard>(std::move(shape), std::move(scales), configuration.state, configuration.writeLog,
+                                           configuration.tlvLog);
     card->ext.version = SND_CTL_EXT_VERSION;
     card->ext.card_idx = int(configuration.card);
     fillField(card->ext.id, configuration.id);
@@ -376,6 +412,7 @@ SND_CTL_PLUGIN_DEFINE_FUNC(tarvendoquil_test)
     fillField(card->ext.mixername, configuration.mixerName);
     card->ext.poll_fd = card->notices;
     card->ext.callback = &Callbacks;
+    card->ext.tlv.c = readTlv;
     card->ext.private_data = card.get();
 
     if (const int error = snd_ctl_ext_create(&card->ext, name, mode); error < 0)
