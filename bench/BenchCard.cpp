@@ -12,6 +12,8 @@ std::unique_ptr<DriverInterface> makeCard(BenchCard card)
 {
     if (card == BenchCard::Memory)
         return std::make_unique<MemoryCard>();
+    if (card == BenchCard::MemoryWithScales)
+        return std::make_unique<MemoryCard>(MemoryCard::Scales::SBLive);
     auto simulated = std::make_unique<SimulatedDriver>(BenchDriverVersion);
     if (!QFileInfo::exists(SimulatedDriver::defaultStateFilePath())) {
         // The power-on value once more: it writes the file without changing the card.

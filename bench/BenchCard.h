@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
-// Which card a benchmark drives: one in memory, or the simulated SB Live! 5.1
-// that keeps every value in its state file.
-enum class BenchCard { Memory, Simulated };
+// Which card a benchmark drives: one in memory, without dB scales or with the
+// real card's, or the simulated SB Live! 5.1 that keeps every value in its
+// state file.
+enum class BenchCard { Memory, MemoryWithScales, Simulated };
 
 // The driver version that the benchmarks' simulated cards report.
 inline constexpr std::int32_t BenchDriverVersion = 102;

@@ -46,3 +46,8 @@ std::unique_ptr<CardWatcher> CountingDriver::watchCard(std::int32_t card)
 {
     return m_inner->watchCard(card);
 }
+
+DecibelLevel CountingDriver::levelInDecibels(std::int32_t card, const char *name, std::int32_t value)
+{
+    return m_inner->levelInDecibels(card, name, value);
+}

@@ -20,6 +20,8 @@ public:
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
     // The inner driver's; not counted, it is no driver call.
     std::unique_ptr<CardWatcher> watchCard(std::int32_t card) override;
+    // The inner driver's; not counted either.
+    DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value) override;
 
     struct Counts {
         std::int64_t calls = 0; // of all six operations

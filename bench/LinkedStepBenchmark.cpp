@@ -44,4 +44,6 @@ void LinkedStep(benchmark::State &state, BenchCard card)
 }
 
 BENCHMARK_CAPTURE(LinkedStep, memory, BenchCard::Memory);
+// The same with the wave outputs' dB scale, shown at every step.
+BENCHMARK_CAPTURE(LinkedStep, memory_scaled, BenchCard::MemoryWithScales);
 BENCHMARK_CAPTURE(LinkedStep, simulated, BenchCard::Simulated)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "bench/MemoryCard.h"
 
 #include "mixer/CardInfoRoom.h"
+#include "mixer/ControlScales.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,11 @@ namespace
 {
 // The number of the one card there is.
 constexpr std::int32_t MemoryCardNumber = 0;
+}
+
+MemoryCard::MemoryCard(Scales scales)
+    : m_scales(scales)
+{
 }
 
 std::int32_t MemoryCard::findControl(std::int32_t card, const char *name, std::int32_t /*reserved*/)
@@ -57,6 +63,13 @@ std::int32_t MemoryCard::cardInfo(std::int32_t card, TCardInfo *info)
     copyIntoRoom(filled.MixerName, "none");
     *info = filled;
     return 0;
+}
+
+DecibelLevel MemoryCard::levelInDecibels(std::int32_t card, const char *name, std::int32_t value)
+{
+    const MixerControl *const control = m_scales == Scales::SBLive && card == MemoryCardNumber && name ? mixerControlNamed(name) : nullptr;
+    const std::optional<StepScale> *const scale = control ? &sbLiveScale(control->row) : nullptr;
+    return scale && *scale ? levelOnStepScale(**scale, *control, value) : DecibelLevel::noScale();
 }
 
 std::int32_t *MemoryCard::slot(std::int32_t card, std::int32_t id, std::int32_t index)

@@ -126,6 +126,18 @@ std::unique_ptr<CardWatcher> RecordingDriver::watchCard(std::int32_t card)
     return watcher;
 }
 
+DecibelLevel RecordingDriver::levelInDecibels(std::int32_t card, const char *name, std::int32_t value)
+{
+    ++levelQueries;
+    if (m_card)
+        return m_card->levelInDecibels(card, name, value);
+    const MixerControl *const control = name ? mixerControlNamed(name) : nullptr;
+    const auto scale = name ? scales.find(name) : scales.end();
+    if (card != 0 || !control || scale == scales.end())
+        return DecibelLevel::noScale();
+    return levelOnStepScale(scale->second, *control, value);
+}
+
 void RecordingDriver::raiseChange(const ControlSet &controls)
 {
     if (m_watcher)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mixer/ControlScales.h"
 #include "mixer/Driver.h"
 
 #include <QPointer>
@@ -61,6 +62,9 @@ public:
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
     // The own card's watcher; on scripted answers one whose changes raiseChange reports.
     std::unique_ptr<CardWatcher> watchCard(std::int32_t card) override;
+    // The own card's levels; on scripted answers those of scales, none elsewhere.
+    // Not recorded: it is none of the six operations.
+    DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value) override;
 
     // Reports controls as changed through the last watcher handed out, as a card would.
     void raiseChange(const ControlSet &controls);
@@ -78,6 +82,11 @@ public:
     std::int32_t cardCountResult = 1;
     // Per card number; a card without an entry makes cardInfo fail and leave the buffer alone.
     std::map<std::int32_t, TCardInfo> cards;
+
+    // The dB scale per control name on card 0; a control without one has no scale.
+    std::map<std::string, StepScale> scales;
+    // How many levels were asked for.
+    std::size_t levelQueries = 0;
 
     std::vector<DriverCall> calls;
     // When set, every call is also written there as one line, flushed at once
