@@ -1,6 +1,8 @@
 #include "ui/UnitVolume.h"
 
+#include "controls/BoxTips.h"
 #include "controls/CardFollowing.h"
+#include "controls/DecibelTips.h"
 #include "mixer/Driver.h"
 #include "mixer/MixerAccess.h"
 #include "ui/PanelStyle.h"
@@ -137,6 +139,9 @@ TFormVolume::TFormVolume(QWidget *parent)
 
     bindEvents();
     FormVolumeOnCreate(this);
+    // What pointing at a component tells, and a screen reader: levels in dB, what each box does.
+    ShowLevelsInDecibels(m_components);
+    TellWhatBoxesDo(m_components);
     followCard();
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "controls/PanelComponents.h"
+#include "mixer/DecibelLevel.h"
+
+#include <QString>
+
+// A level as a pointer's tip and a screen reader tell it: "-20.0 dB" with a
+// real minus sign, "+12.0 dB" above zero, "0.0 dB" at zero, one decimal;
+// "muted" for silence; empty where the card has no scale.
+QString decibelText(const DecibelLevel &level);
+
+// From now on every volume slider tells its level in dB from the card's own
+// scale, whenever its position changes (keys, pointer, Load, the card's own
+// changes): in its tooltip and accessible description, and in its edit's
+// tooltip. Shown at once for the positions they hold. The 3D depth, a count
+// of steps with no dB, keeps what the window definition gives it.
+void ShowLevelsInDecibels(const PanelComponents &components);
