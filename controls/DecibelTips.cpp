@@ -7,20 +7,54 @@
 #include <QAbstractSlider>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace
 {
 constexpr QChar MinusSign(0x2212);
 
-// One slider's tips, for the position it holds.
-void showLevel(QAbstractSlider *slider, QLineEdit *edit, const char *control)
+// One volume slider's tips. The text of each position is asked of the driver
+// once: a step only sets the three texts, and only when they change.
+class LevelTips
 {
-    const QString text = decibelText(DriverLevelInDecibels(CardNumber, control, slider->value()));
-    slider->setToolTip(text);
-    slider->setAccessibleDescription(text);
-    edit->setToolTip(text);
-}
+public:
+    LevelTips(QAbstractSlider *slider, QLineEdit *edit, const char *control)
+        : m_slider(slider)
+        , m_edit(edit)
+        , m_control(control)
+        , m_texts(std::size_t(std::max(0, slider->maximum() - slider->minimum()) + 1))
+    {
+    }
+
+    void show()
+    {
+        const QString &text = textAt(m_slider->value());
+        if (text == m_shown)
+            return;
+        m_shown = text;
+        m_slider->setToolTip(text);
+        m_slider->setAccessibleDescription(text);
+        m_edit->setToolTip(text);
+    }
+
+private:
+    const QString &textAt(int value)
+    {
+        std::optional<QString> &text = m_texts[std::size_t(value - m_slider->minimum())];
+        if (!text)
+            text = decibelText(DriverLevelInDecibels(CardNumber, m_control, value));
+        return *text;
+    }
+
+    QAbstractSlider *const m_slider;
+    QLineEdit *const m_edit;
+    const char *const m_control;
+    std::vector<std::optional<QString>> m_texts; // by position; none where not asked yet
+    QString m_shown;
+};
 }
 
 QString decibelText(const DecibelLevel &level)
@@ -46,9 +80,8 @@ void ShowLevelsInDecibels(const PanelComponents &components)
         if (!row.edit)
             continue;
         QAbstractSlider *const slider = components.sliderOf(row.field);
-        QLineEdit *const edit = components.editOf(row.field);
-        const char *const control = fieldRow(row.field).controlName();
-        QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [slider, edit, control] { showLevel(slider, edit, control); });
-        showLevel(slider, edit, control);
+        LevelTips tips(slider, components.editOf(row.field), fieldRow(row.field).controlName());
+        tips.show();
+        QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [tips = std::move(tips)]() mutable { tips.show(); });
     }
 }

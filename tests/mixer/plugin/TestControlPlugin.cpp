@@ -4,7 +4,7 @@
 //
 // Configuration (every key but type optional):
 //   card N             ALSA's number of the card (0)
-//   shape S            contract, live or onboard (contract)
+//   shape S            contract, live, onboard or scales (contract)
 //   stereo_switches B  the live card's CD and Aux switches with a value per side (false)
 //   without [ ... ]    names of elements the card lacks
 //   unscaled [ ... ]   names of elements that report no dB scale
