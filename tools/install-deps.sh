@@ -13,6 +13,7 @@ packages=(
     desktop-file-utils appstream groff-base  # the checks of the desktop entry, the AppStream entry, the manual page
     dpkg-dev file  # the Debian package's library dependencies
     alsa-utils  # amixer, the ALSA client that checks the panel over ALSA
+    dbus-daemon at-spi2-core libglib2.0-bin  # a session and an accessibility bus, gdbus: what a screen reader reads
 )
 
 missing=()
