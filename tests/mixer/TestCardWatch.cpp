@@ -150,6 +150,46 @@ void TestCardWatch::deletedStateFileChangesNothingUntilItComesBack()
     QCOMPARE(reports.changes.at(before), (ControlSet{ControlRow::CDVolume}));
 }
 
+namespace
+{
+// Puts the process-wide driver back as it was when the test began.
+struct KeptDriver {
+    ~KeptDriver() { installDriver(std::move(driver)); }
+    std::unique_ptr<DriverInterface> driver;
+};
+}
+
+void TestCardWatch::watcherOutlivesTheDriverThatMadeIt_data()
+{
+    QTest::addColumn<Backend>("backend");
+    QTest::newRow("simulated") << Backend::Simulated;
+    QTest::newRow("alsa") << Backend::Alsa;
+}
+
+void TestCardWatch::watcherOutlivesTheDriverThatMadeIt()
+{
+    QFETCH(Backend, backend);
+    const KeptDriver kept{installDriver(openCard(backend, *m_dir))};
+    const std::unique_ptr<CardWatcher> watcher = DriverWatchCard(CardNumber);
+    const Reports reports(*watcher);
+    // Reinstalled, as a test or a restart of the card does: the driver that
+    // made the watcher is destroyed, its card closed. What takes its place
+    // answers nothing, so a watcher that asked a driver would end the program.
+    QVERIFY(installDriver(nullptr));
+
+    const std::unique_ptr<DriverInterface> other = openCard(backend, *m_dir);
+    QCOMPARE(writeValue(*other, MasterVolumeControl, LeftIndex, 9), 0);
+    QTRY_VERIFY(!reports.changes.empty());
+    QCOMPARE(reports.changes, (std::vector<ControlSet>{ControlSet{ControlRow::MasterVolume}}));
+    // Still following, from what it reported last: a write of the same value is no change.
+    QCOMPARE(writeValue(*other, MasterVolumeControl, LeftIndex, 9), 0);
+    const bool cdOn = readValue(*other, CDSwitchControl, LeftIndex) != SwitchOffValue;
+    QCOMPARE(writeValue(*other, CDSwitchControl, LeftIndex, cdOn ? SwitchOffValue : SwitchOnValue), 0);
+    QTRY_COMPARE(reports.changes.size(), std::size_t(2));
+    QCOMPARE(reports.changes.back(), (ControlSet{ControlRow::CDSwitch}));
+    QCOMPARE(reports.losses, 0);
+}
+
 void TestCardWatch::cardGoingAwayIsSaidOnceAndEndsTheReports_data()
 {
     QTest::addColumn<Backend>("backend");
