@@ -8,6 +8,9 @@
 #include "tests/support/TestAlsaCards.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -135,10 +138,16 @@ void TestCardWatch::deletedStateFileChangesNothingUntilItComesBack()
     QByteArray content = saved.readAll();
     saved.close();
 
-    // Gone, the card is not taken to be back at power-on.
+    // Gone, the card is not taken to be back at power-on. The removal is taken
+    // in before the file comes back: a watch of the test's own on the folder
+    // wakes at the same moment as the watcher would, so once it has seen the
+    // removal, any notice the watcher had of it has been read too.
     const std::size_t before = reports.changes.size();
+    QFileSystemWatcher folderWatch({QFileInfo(statePath).path()});
+    const QSignalSpy folderChanged(&folderWatch, &QFileSystemWatcher::directoryChanged);
     QVERIFY(QFile::remove(statePath));
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(!folderChanged.isEmpty());
+    QCOMPARE(reports.changes.size(), before);
     // Back with one value changed, put in place as a whole, as the card's writers do.
     content.replace("CD Playback Volume\t0\t20", "CD Playback Volume\t0\t7");
     QFile back(statePath + ".new");
