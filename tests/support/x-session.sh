@@ -39,6 +39,11 @@
 #                               of the client area by a left click. Use it on a
 #                               component that a click leaves as it is: an edit,
 #                               the text area.
+#   edit_shows X Y TEXT         Succeeds when the edit at X,Y of the client area
+#                               shows TEXT, as a user copies it: a click and
+#                               Ctrl+A select the edit's text, which the panel
+#                               then offers as the primary selection. The focus
+#                               stays on the edit. Use it with wait_for.
 #   press KEY...                Types keys (xdotool names) into the active window.
 #   focus_right_front           Gives the keyboard focus to the right front
 #                               slider through the tab order, as a keyboard
@@ -157,6 +162,12 @@ focus_at() {
 
 press() {
     xdotool key --clearmodifiers --delay 30 "$@"
+}
+
+edit_shows() {
+    focus_at "$1" "$2"
+    press ctrl+a
+    [ "$(xclip -o -selection primary 2>/dev/null)" = "$3" ]
 }
 
 # A click on the right rear edit gives it the focus; seven Tabs reach the right

@@ -22,6 +22,18 @@ use_panel() {
 
 simulated=$XDG_RUNTIME_DIR/tarvendoquil/simulated-card
 
+# The right front and the right rear slider's edits.
+right_front_edit=(339 270)
+right_rear_edit=(450 270)
+
+# Waits until the active panel's edit shows what the other side set, before a
+# key goes on from there; fails naming STEP if it never does.
+expect_shown() {
+    local step=$1 x=$2 y=$3 expected=$4
+    wait_for 5 edit_shows "$x" "$y" "$expected" \
+        || fail "after $step the panel's edit at $x,$y shows $(xclip -o -selection primary 2>/dev/null), not $expected"
+}
+
 # One value of the simulated card, as its state file holds it.
 simulated_value() {
     awk -F '\t' -v name="$1" -v channel="$2" '$1 == name && $2 == channel {print $3}' "$simulated" 2>/dev/null
@@ -49,10 +61,13 @@ focus_right_front
 press Down Down
 expect_simulated "two Down keys in the second panel" 'Wave Playback Volume' 1 98
 use_panel "${first[@]}"
+expect_shown "two Down keys in the second panel" "${right_front_edit[@]}" 98
 focus_right_front
 press Down
 expect_simulated "one Down key in the first panel, which shows the second one's 98" 'Wave Playback Volume' 1 97
 use_panel "${second[@]}"
+expect_shown "one Down key in the first panel" "${right_front_edit[@]}" 97
+focus_right_front
 press Down
 expect_simulated "one more Down key in the second panel" 'Wave Playback Volume' 1 96
 screenshot simulated
@@ -81,6 +96,7 @@ alsa_test_card_use "$config"
 
 panel_start "$program"
 set_card 'Wave Playback Volume' 40,50
+expect_shown "amixer's 40,50" "${right_front_edit[@]}" 50
 focus_right_front
 press Up
 expect_card "amixer's 40,50 and one Up key on the right front slider" 'Wave Playback Volume' 40,51
@@ -90,6 +106,8 @@ expect_card "amixer's 40,50 and one Up key on the right front slider" 'Wave Play
 for level in $(seq 100 -2 0); do
     set_card 'Wave Surround Playback Volume' "$level,$level"
 done
+expect_shown "a burst down to 0" "${right_rear_edit[@]}" 0
+focus_right_front
 press shift+Tab Up
 expect_card "a burst down to 0 and one Up key on the right rear slider" 'Wave Surround Playback Volume' 0,1
 screenshot alsa
