@@ -57,6 +57,8 @@
 #                               menu_closed succeeds when no menu is open.
 #   screenshot NAME             Keeps a picture of the whole screen as NAME.png in
 #                               the session folder (GRAB_SCREEN names the tool).
+#   window_part FILE X Y W H    Saves the part of the client area at X,Y of size
+#                               WxH, as the screen shows it now, as FILE (PNG).
 
 x_session_pids=()
 
@@ -199,4 +201,11 @@ menu_closed() {
 
 screenshot() {
     "$GRAB_SCREEN" "$out/$1.png" || echo "no screenshot $1" >&2
+}
+
+window_part() {
+    local left top
+    left=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {print $4}')
+    top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y:/ {print $4}')
+    "$GRAB_SCREEN" "$1" $((left + $2)) $((top + $3)) "$4" "$5"
 }

@@ -72,12 +72,30 @@ press Down
 expect_simulated "one more Down key in the second panel" 'Wave Playback Volume' 1 96
 screenshot simulated
 
-# The first panel switches the left Master side off; the second one's box shows
-# it, so a click on it switches it on again.
+# The active panel's left Master box, with the pointer away from it, once two
+# pictures of it in a row are the same (a window just raised may still be
+# painting), as FILE.
+master_left_box() {
+    xdotool mousemove --window "$window" 5 428
+    window_part "$1.before" 15 20 20 20 && window_part "$1" 15 20 20 20 && cmp -s "$1.before" "$1"
+}
+
+# The box no longer looks as it did while ticked, nor as the first panel's
+# box, which has the focus: it shows the first panel's change.
+master_left_box_unticked() {
+    master_left_box "$out/box-now.png" && ! cmp -s "$out/box-ticked.png" "$out/box-now.png" \
+        && ! cmp -s "$out/box-first.png" "$out/box-now.png"
+}
+
+# The first panel switches the left Master side off; once the second one's box
+# shows it, a click on it switches it on again.
+wait_for 5 master_left_box "$out/box-ticked.png" || fail "no steady picture of the second panel's left Master box"
 use_panel "${first[@]}"
 click_at 35 31
 expect_simulated "unticking the left Master box in the first panel" 'Master Playback Switch' 0 0
+wait_for 5 master_left_box "$out/box-first.png" || fail "no steady picture of the first panel's left Master box"
 use_panel "${second[@]}"
+wait_for 5 master_left_box_unticked || fail "the second panel's left Master box does not show the first one's change"
 click_at 35 31
 expect_simulated "ticking the left Master box in the second panel" 'Master Playback Switch' 0 1
 
