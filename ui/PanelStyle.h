@@ -2,30 +2,31 @@
 
 #include <QProxyStyle>
 
-// The application's style, changed where the panel's first paint would
-// otherwise load an image or start worker threads. Qt's raster engine hands any
-// translucent or gradient fill of 96 rows or more, and any translucent line of
-// 96 pixels or more, to a pool of worker threads; for shapes a few pixels wide
-// that costs more than it saves.
+class QStyleOptionGroupBox;
+class QStyleOptionSlider;
+
+// The application's style, with group-box frames and scroll bars of the
+// panel's own: plain lines and fills in the palette's colours, opaque, drawn
+// straight onto the widget. The base style keeps everything else, and every
+// size and place (where a caption, a contents area, a slider or an arrow
+// button lies), so the window's geometry does not depend on this style.
 //
-// - Group-box frames: Fusion paints them from a picture that it loads by file
-//   name, which makes Qt probe the image-format plugins (and so load libjpeg),
-//   and stretches it over the whole box. Here the same pixels are painted with
-//   plain fills, opaque: the picture's translucent shades blended over the group
-//   box's Window colour, the plain background that the panel's group boxes lie on.
-// - Scroll bars: Fusion draws their gradients and outlines over their whole
-//   length; here the base style paints them a short band at a time. Where a
-//   band cuts through the outline of the slider or an arrow button, the corners
-//   inside the band may come out a shade darker.
+// - A group box's frame is etched: a Dark line with a Light one inside it, all
+//   round the box, its top at the caption's middle; the lines leave a little
+//   room around the caption (and a check box, where there is one).
+// - A scroll bar is a Midlight groove (Dark where a page is being pressed),
+//   arrow buttons and a slider raised in the Button colour, sunken while
+//   pressed, the arrows in the ButtonText colour.
+// Nothing is translucent or a gradient, and no picture is loaded.
 class PanelStyle : public QProxyStyle
 {
     Q_OBJECT
 
 public:
-    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override;
 
 private:
-    void drawGroupBoxFrame(const QStyleOption *option, QPainter *painter) const;
+    void drawGroupBox(const QStyleOptionGroupBox &box, QPainter *painter, const QWidget *widget) const;
+    void drawScrollBar(const QStyleOptionSlider &bar, QPainter *painter, const QWidget *widget) const;
 };

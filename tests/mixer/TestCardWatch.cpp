@@ -8,6 +8,9 @@
 #include "tests/support/TestAlsaCards.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -135,10 +138,16 @@ void TestCardWatch::deletedStateFileChangesNothingUntilItComesBack()
     QByteArray content = saved.readAll();
     saved.close();
 
-    // Gone, the card is not taken to be back at power-on.
+    // Gone, the card is not taken to be back at power-on. The removal is taken
+    // in before the file comes back: a watch of the test's own on the folder
+    // wakes at the same moment as the watcher would, so once it has seen the
+    // removal, any notice the watcher had of it has been read too.
     const std::size_t before = reports.changes.size();
+    QFileSystemWatcher folderWatch({QFileInfo(statePath).path()});
+    const QSignalSpy folderChanged(&folderWatch, &QFileSystemWatcher::directoryChanged);
     QVERIFY(QFile::remove(statePath));
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(!folderChanged.isEmpty());
+    QCOMPARE(reports.changes.size(), before);
     // Back with one value changed, put in place as a whole, as the card's writers do.
     content.replace("CD Playback Volume\t0\t20", "CD Playback Volume\t0\t7");
     QFile back(statePath + ".new");
@@ -148,6 +157,46 @@ void TestCardWatch::deletedStateFileChangesNothingUntilItComesBack()
     QVERIFY(std::rename(QFile::encodeName(back.fileName()).constData(), QFile::encodeName(statePath).constData()) == 0);
     QTRY_VERIFY(reports.changes.size() > before);
     QCOMPARE(reports.changes.at(before), (ControlSet{ControlRow::CDVolume}));
+}
+
+namespace
+{
+// Puts the process-wide driver back as it was when the test began.
+struct KeptDriver {
+    ~KeptDriver() { installDriver(std::move(driver)); }
+    std::unique_ptr<DriverInterface> driver;
+};
+}
+
+void TestCardWatch::watcherOutlivesTheDriverThatMadeIt_data()
+{
+    QTest::addColumn<Backend>("backend");
+    QTest::newRow("simulated") << Backend::Simulated;
+    QTest::newRow("alsa") << Backend::Alsa;
+}
+
+void TestCardWatch::watcherOutlivesTheDriverThatMadeIt()
+{
+    QFETCH(Backend, backend);
+    const KeptDriver kept{installDriver(openCard(backend, *m_dir))};
+    const std::unique_ptr<CardWatcher> watcher = DriverWatchCard(CardNumber);
+    const Reports reports(*watcher);
+    // Reinstalled, as a test or a restart of the card does: the driver that
+    // made the watcher is destroyed, its card closed. What takes its place
+    // answers nothing, so a watcher that asked a driver would end the program.
+    QVERIFY(installDriver(nullptr));
+
+    const std::unique_ptr<DriverInterface> other = openCard(backend, *m_dir);
+    QCOMPARE(writeValue(*other, MasterVolumeControl, LeftIndex, 9), 0);
+    QTRY_VERIFY(!reports.changes.empty());
+    QCOMPARE(reports.changes, (std::vector<ControlSet>{ControlSet{ControlRow::MasterVolume}}));
+    // Still following, from what it reported last: a write of the same value is no change.
+    QCOMPARE(writeValue(*other, MasterVolumeControl, LeftIndex, 9), 0);
+    const bool cdOn = readValue(*other, CDSwitchControl, LeftIndex) != SwitchOffValue;
+    QCOMPARE(writeValue(*other, CDSwitchControl, LeftIndex, cdOn ? SwitchOffValue : SwitchOnValue), 0);
+    QTRY_COMPARE(reports.changes.size(), std::size_t(2));
+    QCOMPARE(reports.changes.back(), (ControlSet{ControlRow::CDSwitch}));
+    QCOMPARE(reports.losses, 0);
 }
 
 void TestCardWatch::cardGoingAwayIsSaidOnceAndEndsTheReports_data()

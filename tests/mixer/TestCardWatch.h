@@ -27,6 +27,8 @@ private Q_SLOTS:
     void reportsEveryChangedControl_data();
     void reportsEveryChangedControl();
     void deletedStateFileChangesNothingUntilItComesBack();
+    void watcherOutlivesTheDriverThatMadeIt_data();
+    void watcherOutlivesTheDriverThatMadeIt();
     void cardGoingAwayIsSaidOnceAndEndsTheReports_data();
     void cardGoingAwayIsSaidOnceAndEndsTheReports();
 

@@ -27,6 +27,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,6 +137,34 @@ void becomeNobody()
 {
     if (::setgroups(0, nullptr) != 0 || ::setgid(nobody().pw_gid) != 0 || ::setuid(nobody().pw_uid) != 0)
         ::_exit(98);
+}
+
+// The files that one write of a card on statePath creates in its folder, but
+// for the state file and its lock: the side files that the write went through.
+QStringList sideFilesOfOneWrite(const QString &statePath)
+{
+    const int notices = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (notices < 0 || ::inotify_add_watch(notices, QFile::encodeName(QFileInfo(statePath).path()).constData(), IN_CREATE) < 0)
+        return {};
+    {
+        SimulatedDriver card(SimulatedTestVersion, statePath);
+        writeValue(card, MasterVolumeControl, 0, 3);
+    }
+    QStringList names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = ::read(notices, buffer, sizeof buffer)) > 0;) {
+        for (const char *at = buffer; at < buffer + got;) {
+            const auto *const notice = reinterpret_cast<const inotify_event *>(at);
+            if (notice->len > 0)
+                names.append(QFile::decodeName(notice->name));
+            at += sizeof(inotify_event) + notice->len;
+        }
+    }
+    ::close(notices);
+    const QString stateName = QFileInfo(statePath).fileName();
+    names.removeAll(stateName);
+    names.removeAll(stateName + QStringLiteral(".lock"));
+    return names;
 }
 
 // Far beyond what any planted state may cost, so only a hang reaches it.
@@ -404,7 +433,7 @@ void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder_data()
     QTest::newRow("folder at the state file") << Planted::FolderAtStateFile << 20 << -EIO << Outcome::NotSaved
                                               << QByteArrayList{card + "{state} is a folder, not a regular file" + notRead,
                                                                 card + "{state} cannot be written: Is a directory" + notSaved};
-    QTest::newRow("link at the side file's name") << Planted::LinkAtSideFileName << 20 << 0 << Outcome::Saved << QByteArrayList();
+    QTest::newRow("link at the side files' names") << Planted::LinkAtSideFileName << 20 << 0 << Outcome::Saved << QByteArrayList();
     QTest::newRow("link at the lock file") << Planted::LinkAtLockFile << 20 << -EIO << Outcome::NotSaved
                                            << QByteArrayList{card + "{lock} is a symbolic link" + notSaved};
     QTest::newRow("lock held by another process")
@@ -462,12 +491,19 @@ void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder()
         QVERIFY(QDir().mkdir(statePath()));
         break;
     case Planted::LinkAtSideFileName: {
+        // At the names that a write of the card went through, learnt from the
+        // folder's notices: a card that used a name again would write through
+        // the link into the user's file. (The folder is left as a fresh card finds it.)
         makeStateFolder();
+        const QStringList sideFiles = sideFilesOfOneWrite(statePath());
+        QVERIFY2(!sideFiles.isEmpty(), "a write made no side file");
+        QVERIFY(QFile::remove(statePath()) && QFile::remove(lockPath));
         QFile victim(m_dir->filePath(QStringLiteral("victim")));
         QVERIFY(victim.open(QIODevice::WriteOnly));
         victim.write("a file of the user's own\n");
         victim.close();
-        QVERIFY(QFile::link(victim.fileName(), statePath() + QStringLiteral(".new")));
+        for (const QString &name : sideFiles)
+            QVERIFY(QFile::link(victim.fileName(), folderPath() + u'/' + name));
         break;
     }
     case Planted::LinkAtLockFile:

@@ -39,6 +39,11 @@
 #                               of the client area by a left click. Use it on a
 #                               component that a click leaves as it is: an edit,
 #                               the text area.
+#   edit_shows X Y TEXT         Succeeds when the edit at X,Y of the client area
+#                               shows TEXT, as a user copies it: a click and
+#                               Ctrl+A select the edit's text, which the panel
+#                               then offers as the primary selection. The focus
+#                               stays on the edit. Use it with wait_for.
 #   press KEY...                Types keys (xdotool names) into the active window.
 #   focus_right_front           Gives the keyboard focus to the right front
 #                               slider through the tab order, as a keyboard
@@ -52,6 +57,8 @@
 #                               menu_closed succeeds when no menu is open.
 #   screenshot NAME             Keeps a picture of the whole screen as NAME.png in
 #                               the session folder (GRAB_SCREEN names the tool).
+#   window_part FILE X Y W H    Saves the part of the client area at X,Y of size
+#                               WxH, as the screen shows it now, as FILE (PNG).
 
 x_session_pids=()
 
@@ -159,6 +166,12 @@ press() {
     xdotool key --clearmodifiers --delay 30 "$@"
 }
 
+edit_shows() {
+    focus_at "$1" "$2"
+    press ctrl+a
+    [ "$(xclip -o -selection primary 2>/dev/null)" = "$3" ]
+}
+
 # A click on the right rear edit gives it the focus; seven Tabs reach the right
 # front slider: both link boxes, from the start again the three Master boxes,
 # then the right rear and the right front slider.
@@ -188,4 +201,11 @@ menu_closed() {
 
 screenshot() {
     "$GRAB_SCREEN" "$out/$1.png" || echo "no screenshot $1" >&2
+}
+
+window_part() {
+    local left top
+    left=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {print $4}')
+    top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y:/ {print $4}')
+    "$GRAB_SCREEN" "$1" $((left + $2)) $((top + $3)) "$4" "$5"
 }

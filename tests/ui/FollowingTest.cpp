@@ -143,6 +143,43 @@ void FollowingTest::followsAmixerOverAlsa()
              writes.join('\n').constData());
 }
 
+namespace
+{
+enum class Backend { Simulated, Alsa };
+}
+
+void FollowingTest::keepsFollowingWhenTheDriverIsReinstalled_data()
+{
+    QTest::addColumn<Backend>("backend");
+    QTest::newRow("simulated") << Backend::Simulated;
+    QTest::newRow("alsa") << Backend::Alsa;
+}
+
+void FollowingTest::keepsFollowingWhenTheDriverIsReinstalled()
+{
+    QFETCH(Backend, backend);
+    const auto openCard = [&]() -> std::unique_ptr<DriverInterface> {
+        if (backend == Backend::Simulated)
+            return std::make_unique<SimulatedDriver>(SimulatedTestVersion, simulatedStatePath());
+        return openAlsaTestCard(AlsaLiveDevice);
+    };
+    const PanelFixture panel(openCard());
+    TFormVolume &form = *panel.form;
+    // The card opened anew: the driver that made the window's watcher, and its
+    // card, are destroyed, while the window keeps the watcher.
+    const RecordingDriver &reopened = installRecordingDriver(openCard());
+
+    const std::unique_ptr<DriverInterface> other = openCard();
+    QCOMPARE(writeValue(*other, MasterVolumeControl, RightIndex, 7), 0);
+    QTRY_COMPARE(form.TrackBarMasterR->value(), 7);
+    QCOMPARE(form.EditMasterR->text(), "7");
+    QCOMPARE(int(form.PP.MasterR), 7);
+    // What changed was read through the driver in place now, and nothing written back.
+    QVERIFY(std::any_of(reopened.calls.begin(), reopened.calls.end(),
+                        [](const DriverCall &call) { return call.operation == DriverCall::GetValue; }));
+    QVERIFY(reopened.writes().empty());
+}
+
 void FollowingTest::oneSwitchShowsInBothBoxes_data()
 {
     QTest::addColumn<QString>("clicked");

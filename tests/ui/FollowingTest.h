@@ -27,6 +27,8 @@ private Q_SLOTS:
     void followsAnotherPanelAndWritesNothingBack();
     void keepsALoadedLevelThatTheCardHolds();
     void followsAmixerOverAlsa();
+    void keepsFollowingWhenTheDriverIsReinstalled_data();
+    void keepsFollowingWhenTheDriverIsReinstalled();
     void oneSwitchShowsInBothBoxes_data();
     void oneSwitchShowsInBothBoxes();
 

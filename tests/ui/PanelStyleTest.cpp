@@ -5,99 +5,255 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
-#include <QScrollBar>
-#include <QStyleFactory>
+#include <QPainter>
+#include <QStyleOptionSlider>
 #include <QTest>
 
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 
 namespace
 {
-using MakeWidget = std::function<std::unique_ptr<QWidget>()>;
+// Room around the box, in the background colour, where no frame may reach.
+constexpr int Around = 12;
 
-// The pixels of two pictures of one size that differ by more than one level in
-// a colour channel: the raster engine's rounding of a translucent shade may
-// differ by one level from the same shade blended by hand.
-int differingPixels(const QImage &one, const QImage &other)
+QString at(QPoint point)
 {
-    int count = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            const QRgb a = one.pixel(x, y);
-            const QRgb b = other.pixel(x, y);
-            const int largest = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-            count += largest > 1 ? 1 : 0;
-        }
+    return QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y());
+}
+
+// The points of area whose pixel passes keep.
+QList<QPoint> pointsWhere(const QImage &picture, const QRect &area, const std::function<bool(QRgb)> &keep)
+{
+    QList<QPoint> points;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (keep(picture.pixel(x, y)))
+                points.append({x, y});
+    return points;
+}
+
+QRect boundsOf(const QList<QPoint> &points)
+{
+    QRect bounds;
+    for (const QPoint &point : points)
+        bounds |= QRect(point, QSize(1, 1));
+    return bounds;
+}
+
+// The first point of the line from..to (one row or one column), outside
+// skipped, whose pixel is not colour; none if there is none.
+std::optional<QPoint> otherOnLine(const QImage &picture, QPoint from, QPoint to, const QColor &colour, const QRect &skipped)
+{
+    const QPoint step(from.x() == to.x() ? 0 : 1, from.y() == to.y() ? 0 : 1);
+    for (QPoint point = from;; point += step) {
+        if (!skipped.contains(point) && picture.pixel(point) != colour.rgb())
+            return point;
+        if (point == to)
+            return std::nullopt;
     }
-    return count;
 }
 
-QImage picture(QWidget &widget, QStyle *style)
+#define VERIFY_LINE(picture, from, to, colour, skipped, what)                                                                         \
+    do {                                                                                                                           \
+        const std::optional<QPoint> other = otherOnLine(picture, from, to, colour, skipped);                                              \
+        QVERIFY2(!other, qPrintable(QStringLiteral("%1 from %2 to %3 is not %4 at %5: %6")                                         \
+                                        .arg(QLatin1String(what), at(from), at(to), QColor(colour).name(),                        \
+                                             other ? at(*other) : QString(), other ? QColor(picture.pixel(*other)).name() : QString()))); \
+    } while (false)
+
+QPalette withColours(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
 {
-    widget.setStyle(style);
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPalette palette = QApplication::palette();
+    for (const auto &[role, colour] : colours)
+        palette.setColor(role, colour);
+    return palette;
 }
 }
 
-void PanelStyleTest::initTestCase()
+void PanelStyleTest::groupBoxFrameIsEtchedInsideTheBox_data()
 {
-    // The group-box frames are drawn here in Fusion's own pixels.
-    QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPalette>("palette");
+    const QPalette blue = withColours({{QPalette::Window, QColor(30, 144, 255)}, {QPalette::Dark, QColor(40, 40, 120)},
+                                       {QPalette::Light, QColor(250, 250, 210)}, {QPalette::WindowText, Qt::black}});
+    const QPalette grey = withColours({{QPalette::Window, QColor(239, 239, 239)}, {QPalette::Dark, QColor(160, 0, 0)},
+                                       {QPalette::Light, QColor(0, 160, 0)}, {QPalette::WindowText, Qt::black}});
+    QTest::newRow("tall box, the panel's blue") << "Master" << false << QSize(80, 270) << blue;
+    QTest::newRow("wide box, other colours") << "3D Effect" << false << QSize(232, 121) << grey;
+    QTest::newRow("box with a check box") << "Enable" << true << QSize(120, 80) << grey;
+    QTest::newRow("box without a caption") << "" << false << QSize(100, 60) << blue;
 }
 
-void PanelStyleTest::paintsAsTheBaseStyle_data()
+void PanelStyleTest::groupBoxFrameIsEtchedInsideTheBox()
 {
-    QTest::addColumn<MakeWidget>("make");
-    QTest::addColumn<int>("allowed");
-    const auto groupBox = [](const char *title, QSize size) {
-        return MakeWidget([=] {
-            auto box = std::make_unique<QGroupBox>(QString::fromLatin1(title));
-            QPalette palette = box->palette();
-            palette.setColor(QPalette::Window, QColor(0x1E, 0x90, 0xFF));
-            box->setPalette(palette);
-            QFont font(QStringLiteral("DejaVu Sans"), 9);
-            font.setBold(true);
-            box->setFont(font);
-            box->resize(size);
-            return std::unique_ptr<QWidget>(std::move(box));
-        });
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+    QFETCH(QSize, size);
+    QFETCH(QPalette, palette);
+    PanelStyle style;
+    QWidget around;
+    around.setPalette(palette);
+    around.setAutoFillBackground(true);
+    around.resize(size + QSize(2 * Around, 2 * Around));
+    QGroupBox box(title, &around);
+    box.setCheckable(checkable);
+    QFont font(QStringLiteral("DejaVu Sans"), 9);
+    font.setBold(true);
+    box.setFont(font);
+    box.setGeometry(QRect(QPoint(Around, Around), size));
+    box.setStyle(&style);
+    const QImage picture = around.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), around.size());
+
+    const QColor dark = palette.color(QPalette::Dark);
+    const QColor light = palette.color(QPalette::Light);
+    const QColor background = palette.color(QPalette::Window);
+    const auto isFrame = [&](QRgb pixel) { return pixel == dark.rgb() || pixel == light.rgb(); };
+    const QList<QPoint> framePoints = pointsWhere(picture, picture.rect(), isFrame);
+    const QRect frame = boundsOf(framePoints);
+    QVERIFY2(frame.isValid(), "no pixel in the Dark or the Light colour");
+    QVERIFY2(box.geometry().contains(frame),
+             qPrintable(QStringLiteral("the frame reaches from %1 to %2").arg(at(frame.topLeft()), at(frame.bottomRight()))));
+    // Around the contents, without touching them.
+    const QRect contents = box.contentsRect().translated(box.pos());
+    QVERIFY2(frame.adjusted(2, 2, -2, -2).contains(contents),
+             qPrintable(QStringLiteral("the contents reach from %1 to %2").arg(at(contents.topLeft()), at(contents.bottomRight()))));
+
+    // Everything else is the background, but for the caption (its text and check box).
+    const QRect caption = boundsOf(pointsWhere(picture, picture.rect(), [&](QRgb pixel) { return !isFrame(pixel) && pixel != background.rgb(); }));
+    const bool hasCaption = !title.isEmpty() || checkable;
+    QCOMPARE(caption.isValid(), hasCaption);
+    // Where the lines may stop for the caption: within half a line of its text and a little.
+    const int room = QFontMetrics(font).height() / 2 + 2;
+    const QRect aroundCaption = caption.adjusted(-room, -room, room, room);
+    if (hasCaption) {
+        QVERIFY2(caption.bottom() < contents.top(), qPrintable(at(caption.bottomLeft())));
+        // The top line runs at the caption's height, and no line crosses it.
+        QVERIFY2(frame.top() > caption.top() && frame.top() + 1 < caption.bottom(),
+                 qPrintable(QStringLiteral("the top line at %1, the caption from %2 to %3").arg(frame.top()).arg(caption.top()).arg(caption.bottom())));
+        const QList<QPoint> crossing = pointsWhere(picture, caption.adjusted(-1, -1, 1, 1), isFrame);
+        QVERIFY2(crossing.isEmpty(), qPrintable(QStringLiteral("the frame crosses the caption at %1").arg(at(crossing.value(0)))));
+    }
+
+    // Etched all round: the Dark line outside, the Light one inside it, both
+    // whole but where they make room for the caption.
+    VERIFY_LINE(picture, frame.topLeft(), frame.topRight() - QPoint(1, 0), dark, aroundCaption, "the top's outer line");
+    VERIFY_LINE(picture, frame.topLeft() + QPoint(1, 1), frame.topRight() - QPoint(2, -1), light, aroundCaption, "the top's inner line");
+    VERIFY_LINE(picture, frame.topLeft() + QPoint(0, 1), frame.bottomLeft() - QPoint(0, 1), dark, aroundCaption, "the left side's outer line");
+    VERIFY_LINE(picture, frame.topLeft() + QPoint(1, 2), frame.bottomLeft() + QPoint(1, -2), light, aroundCaption, "the left side's inner line");
+    VERIFY_LINE(picture, frame.topRight() + QPoint(0, 1), frame.bottomRight(), light, QRect(), "the right side's outer line");
+    VERIFY_LINE(picture, frame.topRight() + QPoint(-1, 0), frame.bottomRight() - QPoint(1, 1), dark, QRect(), "the right side's inner line");
+    VERIFY_LINE(picture, frame.bottomLeft() + QPoint(1, 0), frame.bottomRight(), light, QRect(), "the bottom's outer line");
+    VERIFY_LINE(picture, frame.bottomLeft() + QPoint(1, -1), frame.bottomRight() - QPoint(1, 1), dark, QRect(), "the bottom's inner line");
+}
+
+void PanelStyleTest::scrollBarPartsLieWhereTheGeometrySays_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QStyle::SubControl>("pressed");
+    QTest::newRow("vertical, at the top") << Qt::Vertical << Qt::LeftToRight << 0 << QStyle::SC_None;
+    QTest::newRow("horizontal, half-way") << Qt::Horizontal << Qt::LeftToRight << 13 << QStyle::SC_None;
+    QTest::newRow("horizontal, right to left") << Qt::Horizontal << Qt::RightToLeft << 13 << QStyle::SC_None;
+    QTest::newRow("down button pressed") << Qt::Vertical << Qt::LeftToRight << 20 << QStyle::SC_ScrollBarAddLine;
+    QTest::newRow("left button pressed") << Qt::Horizontal << Qt::LeftToRight << 5 << QStyle::SC_ScrollBarSubLine;
+    QTest::newRow("slider pressed") << Qt::Vertical << Qt::LeftToRight << 10 << QStyle::SC_ScrollBarSlider;
+    QTest::newRow("page pressed") << Qt::Horizontal << Qt::LeftToRight << 0 << QStyle::SC_ScrollBarAddPage;
+}
+
+void PanelStyleTest::scrollBarPartsLieWhereTheGeometrySays()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(int, value);
+    QFETCH(QStyle::SubControl, pressed);
+    const QColor button(220, 220, 220);
+    const QColor light(255, 255, 240);
+    const QColor dark(100, 90, 90);
+    const QColor midlight(180, 200, 220);
+    const QColor buttonText(0, 0, 60);
+    PanelStyle style;
+    QStyleOptionSlider bar;
+    bar.palette = withColours({{QPalette::Button, button}, {QPalette::Light, light}, {QPalette::Dark, dark},
+                               {QPalette::Midlight, midlight}, {QPalette::ButtonText, buttonText}});
+    bar.rect = QRect(QPoint(), orientation == Qt::Vertical ? QSize(14, 125) : QSize(245, 14));
+    bar.direction = direction;
+    bar.orientation = orientation;
+    bar.state = QStyle::State_Enabled | (orientation == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None);
+    bar.minimum = 0;
+    bar.maximum = 20;
+    bar.pageStep = 8;
+    bar.singleStep = 1;
+    bar.sliderPosition = bar.sliderValue = value;
+    bar.subControls = QStyle::SC_All;
+    bar.activeSubControls = pressed;
+    if (pressed != QStyle::SC_None)
+        bar.state |= QStyle::State_Sunken;
+
+    // Painted over a colour that no part has, so that a pixel left out shows.
+    QImage picture(bar.rect.size(), QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    {
+        QPainter painter(&picture);
+        style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, nullptr);
+    }
+    const QList<QRgb> paletteColours{button.rgb(), light.rgb(), dark.rgb(), midlight.rgb(), buttonText.rgb()};
+    const QList<QPoint> others = pointsWhere(picture, picture.rect(), [&](QRgb pixel) { return !paletteColours.contains(pixel); });
+    QVERIFY2(others.isEmpty(), qPrintable(QStringLiteral("%1 pixels in no palette colour, the first at %2: %3")
+                                              .arg(others.size())
+                                              .arg(at(others.value(0)), QColor(picture.pixel(others.value(0))).name())));
+
+    const auto area = [&](QStyle::SubControl part) { return style.subControlRect(QStyle::CC_ScrollBar, &bar, part, nullptr); };
+    // A raised panel has its Light edge at the top and the left, a sunken one at the bottom and the right.
+    const auto verifyPanel = [&](QStyle::SubControl part, const char *what) {
+        const QRect place = area(part);
+        QVERIFY2(place.width() > 4 && place.height() > 4, what);
+        const bool sunken = part == pressed;
+        const QColor topLeft = sunken ? dark : light;
+        const QColor bottomRight = sunken ? light : dark;
+        VERIFY_LINE(picture, place.topLeft() + QPoint(1, 0), place.topRight() - QPoint(1, 0), topLeft, QRect(), what);
+        VERIFY_LINE(picture, place.topLeft() + QPoint(0, 1), place.bottomLeft() - QPoint(0, 1), topLeft, QRect(), what);
+        VERIFY_LINE(picture, place.bottomLeft() + QPoint(1, 0), place.bottomRight() - QPoint(1, 0), bottomRight, QRect(), what);
+        VERIFY_LINE(picture, place.topRight() + QPoint(0, 1), place.bottomRight() - QPoint(0, 1), bottomRight, QRect(), what);
     };
-    const auto scrollBar = [](Qt::Orientation orientation, QSize size, int value) {
-        return MakeWidget([=] {
-            auto bar = std::make_unique<QScrollBar>(orientation);
-            bar->setRange(0, 20);
-            bar->setPageStep(8);
-            bar->setValue(value);
-            bar->resize(size);
-            return std::unique_ptr<QWidget>(std::move(bar));
-        });
-    };
-    // Where a band cuts through the outline of the slider or a button, its
-    // corners inside the band's picture may be drawn twice, a shade darker.
-    const int cutCorners = 4;
-    QTest::newRow("tall group box") << groupBox("Master", {80, 270}) << 0;
-    QTest::newRow("wide group box") << groupBox("3D Effect", {232, 121}) << 0;
-    QTest::newRow("vertical scroll bar, in bands") << scrollBar(Qt::Vertical, {14, 125}, 0) << cutCorners;
-    QTest::newRow("horizontal scroll bar, in bands") << scrollBar(Qt::Horizontal, {245, 14}, 13) << cutCorners;
-    QTest::newRow("scroll bar shorter than a band") << scrollBar(Qt::Vertical, {14, 60}, 20) << 0;
-}
+    verifyPanel(QStyle::SC_ScrollBarSlider, "the slider");
+    if (QTest::currentTestFailed())
+        return;
+    const QRect slider = area(QStyle::SC_ScrollBarSlider).adjusted(1, 1, -1, -1);
+    QVERIFY(pointsWhere(picture, slider, [&](QRgb pixel) { return pixel != button.rgb(); }).isEmpty());
 
-void PanelStyleTest::paintsAsTheBaseStyle()
-{
-    QFETCH(MakeWidget, make);
-    QFETCH(int, allowed);
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    PanelStyle panelStyle;
-    const std::unique_ptr<QWidget> widget = make();
+    // Each arrow points away from the middle of the bar, towards the end that
+    // its button scrolls to: its tip is narrower than its base.
+    const bool across = orientation == Qt::Horizontal;
+    for (const QStyle::SubControl part : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+        const char *const what = part == QStyle::SC_ScrollBarSubLine ? "the first button" : "the second button";
+        verifyPanel(part, what);
+        if (QTest::currentTestFailed())
+            return;
+        const QRect place = area(part);
+        const QList<QPoint> arrow = pointsWhere(picture, place.adjusted(1, 1, -1, -1), [&](QRgb pixel) { return pixel == buttonText.rgb(); });
+        const QRect arrowBounds = boundsOf(arrow);
+        QVERIFY2(arrowBounds.isValid() && place.adjusted(2, 2, -2, -2).contains(arrowBounds), what);
+        const bool towardsStart = (part == QStyle::SC_ScrollBarSubLine) != (across && direction == Qt::RightToLeft);
+        const auto acrossAt = [&](int along) {
+            return std::count_if(arrow.begin(), arrow.end(), [&](QPoint point) { return (across ? point.x() : point.y()) == along; });
+        };
+        const int first = across ? arrowBounds.left() : arrowBounds.top();
+        const int last = across ? arrowBounds.right() : arrowBounds.bottom();
+        const auto tip = acrossAt(towardsStart ? first : last);
+        const auto base = acrossAt(towardsStart ? last : first);
+        QVERIFY2(tip < base, qPrintable(QStringLiteral("%1: %2 pixels at the tip, %3 at the base").arg(QLatin1String(what)).arg(tip).arg(base)));
+    }
 
-    const QImage expected = picture(*widget, fusion.get());
-    const QImage painted = picture(*widget, &panelStyle);
-    QCOMPARE(painted.size(), expected.size());
-    const int differing = differingPixels(painted, expected);
-    QVERIFY2(differing <= allowed, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    // The groove between the parts, Dark while a page is pressed there.
+    for (const QStyle::SubControl page : {QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage}) {
+        const QColor groove = page == pressed ? dark : midlight;
+        const QList<QPoint> other = pointsWhere(picture, area(page), [&](QRgb pixel) { return pixel != groove.rgb(); });
+        QVERIFY2(other.isEmpty(), qPrintable(QStringLiteral("the page is not %1 at %2").arg(groove.name(), at(other.value(0)))));
+    }
 }
 
 QTEST_MAIN(PanelStyleTest)

@@ -4,7 +4,8 @@
 
 #include <QObject>
 
-// The panel's style paints group boxes and scroll bars as the base style does.
+// The panel's own group-box frames and scroll bars: where their lines and
+// parts lie, and that they are painted in the palette's colours alone.
 class PanelStyleTest : public QObject
 {
     Q_OBJECT
@@ -15,7 +16,8 @@ public:
 
 
 private Q_SLOTS:
-    void initTestCase();
-    void paintsAsTheBaseStyle_data();
-    void paintsAsTheBaseStyle();
+    void groupBoxFrameIsEtchedInsideTheBox_data();
+    void groupBoxFrameIsEtchedInsideTheBox();
+    void scrollBarPartsLieWhereTheGeometrySays_data();
+    void scrollBarPartsLieWhereTheGeometrySays();
 };

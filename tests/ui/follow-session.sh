@@ -22,6 +22,18 @@ use_panel() {
 
 simulated=$XDG_RUNTIME_DIR/tarvendoquil/simulated-card
 
+# The right front and the right rear slider's edits.
+right_front_edit=(339 270)
+right_rear_edit=(450 270)
+
+# Waits until the active panel's edit shows what the other side set, before a
+# key goes on from there; fails naming STEP if it never does.
+expect_shown() {
+    local step=$1 x=$2 y=$3 expected=$4
+    wait_for 5 edit_shows "$x" "$y" "$expected" \
+        || fail "after $step the panel's edit at $x,$y shows $(xclip -o -selection primary 2>/dev/null), not $expected"
+}
+
 # One value of the simulated card, as its state file holds it.
 simulated_value() {
     awk -F '\t' -v name="$1" -v channel="$2" '$1 == name && $2 == channel {print $3}' "$simulated" 2>/dev/null
@@ -49,20 +61,41 @@ focus_right_front
 press Down Down
 expect_simulated "two Down keys in the second panel" 'Wave Playback Volume' 1 98
 use_panel "${first[@]}"
+expect_shown "two Down keys in the second panel" "${right_front_edit[@]}" 98
 focus_right_front
 press Down
 expect_simulated "one Down key in the first panel, which shows the second one's 98" 'Wave Playback Volume' 1 97
 use_panel "${second[@]}"
+expect_shown "one Down key in the first panel" "${right_front_edit[@]}" 97
+focus_right_front
 press Down
 expect_simulated "one more Down key in the second panel" 'Wave Playback Volume' 1 96
 screenshot simulated
 
-# The first panel switches the left Master side off; the second one's box shows
-# it, so a click on it switches it on again.
+# The active panel's left Master box, with the pointer away from it, once two
+# pictures of it in a row are the same (a window just raised may still be
+# painting), as FILE.
+master_left_box() {
+    xdotool mousemove --window "$window" 5 428
+    window_part "$1.before" 15 20 20 20 && window_part "$1" 15 20 20 20 && cmp -s "$1.before" "$1"
+}
+
+# The box no longer looks as it did while ticked, nor as the first panel's
+# box, which has the focus: it shows the first panel's change.
+master_left_box_unticked() {
+    master_left_box "$out/box-now.png" && ! cmp -s "$out/box-ticked.png" "$out/box-now.png" \
+        && ! cmp -s "$out/box-first.png" "$out/box-now.png"
+}
+
+# The first panel switches the left Master side off; once the second one's box
+# shows it, a click on it switches it on again.
+wait_for 5 master_left_box "$out/box-ticked.png" || fail "no steady picture of the second panel's left Master box"
 use_panel "${first[@]}"
 click_at 35 31
 expect_simulated "unticking the left Master box in the first panel" 'Master Playback Switch' 0 0
+wait_for 5 master_left_box "$out/box-first.png" || fail "no steady picture of the first panel's left Master box"
 use_panel "${second[@]}"
+wait_for 5 master_left_box_unticked || fail "the second panel's left Master box does not show the first one's change"
 click_at 35 31
 expect_simulated "ticking the left Master box in the second panel" 'Master Playback Switch' 0 1
 
@@ -81,6 +114,7 @@ alsa_test_card_use "$config"
 
 panel_start "$program"
 set_card 'Wave Playback Volume' 40,50
+expect_shown "amixer's 40,50" "${right_front_edit[@]}" 50
 focus_right_front
 press Up
 expect_card "amixer's 40,50 and one Up key on the right front slider" 'Wave Playback Volume' 40,51
@@ -90,6 +124,8 @@ expect_card "amixer's 40,50 and one Up key on the right front slider" 'Wave Play
 for level in $(seq 100 -2 0); do
     set_card 'Wave Surround Playback Volume' "$level,$level"
 done
+expect_shown "a burst down to 0" "${right_rear_edit[@]}" 0
+focus_right_front
 press shift+Tab Up
 expect_card "a burst down to 0 and one Up key on the right rear slider" 'Wave Surround Playback Volume' 0,1
 screenshot alsa
