@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr int UnknownDriverStatus = 2;
-
 // The simulated card reports the version of the alsa-lib beside it, as a real card would.
 std::unique_ptr<DriverInterface> simulatedDriver()
 {
@@ -29,13 +27,25 @@ DriverChoice chooseAlsa(bool asked, const QByteArray &request, const AlsaEnumera
 }
 }
 
-DriverChoice createDriverFromEnvironment(const AlsaEnumeration &enumerate)
+std::optional<DriverRequest> driverRequestFromEnvironment()
 {
     const QByteArray choice = qgetenv("TARVENDOQUIL_DRIVER");
+    if (choice.isEmpty())
+        return DriverRequest::Either;
+    if (choice == "alsa")
+        return DriverRequest::Alsa;
     if (choice == "simulated")
-        return {simulatedDriver()};
-    if (choice.isEmpty() || choice == "alsa")
-        return chooseAlsa(choice == "alsa", qgetenv("TARVENDOQUIL_CARD"), enumerate);
+        return DriverRequest::Simulated;
     sayLine("TARVENDOQUIL_DRIVER is \"" + choice.toStdString() + "\"; it must be \"alsa\" or \"simulated\"");
-    return {nullptr, UnknownDriverStatus};
+    return std::nullopt;
+}
+
+DriverChoice createDriverFromEnvironment(const AlsaEnumeration &enumerate)
+{
+    const std::optional<DriverRequest> request = driverRequestFromEnvironment();
+    if (!request)
+        return {nullptr, UnknownDriverStatus};
+    if (*request == DriverRequest::Simulated)
+        return {simulatedDriver()};
+    return chooseAlsa(*request == DriverRequest::Alsa, qgetenv("TARVENDOQUIL_CARD"), enumerate);
 }

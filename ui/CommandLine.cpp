@@ -1,6 +1,7 @@
 #include "ui/CommandLine.h"
 
 #include "mixer/system/StderrLine.h"
+#include "ui/ProfileCommands.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -70,6 +71,7 @@ std::optional<int> handleCommandLine(int argc, const char *const *argv)
     const QCommandLineOption version(QStringList{"v", "version"});
     parser.addOption(help);
     parser.addOption(version);
+    const ProfileCommandOptions profileCommands(parser);
     for (const char *const name : QtOptionsWithValue)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char *const name : QtFlags)
@@ -80,8 +82,8 @@ std::optional<int> handleCommandLine(int argc, const char *const *argv)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+    if (const QStringList unexpected = parser.positionalArguments().mid(profileCommands.argumentsTaken(parser)); !unexpected.isEmpty())
+        return refuse(QStringLiteral("unexpected argument \"%1\"").arg(unexpected.constFirst()));
 
     if (parser.isSet(help)) {
         std::fputs(Usage, stdout);
@@ -92,5 +94,10 @@ std::optional<int> handleCommandLine(int argc, const char *const *argv)
         std::puts("tarvendoquil " TARVENDOQUIL_VERSION);
         return 0;
     }
+    const ProfileCommandOptions::Request request = profileCommands.request(parser);
+    if (!request.refusal.isEmpty())
+        return refuse(request.refusal);
+    if (request.command)
+        return runProfileCommand(*request.command);
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,3 +86,22 @@ AlsaDriverChoice chooseAlsaDriver(bool asked, std::string_view request, const Al
 // The backend with that one device as card 0, or with no card when it does not
 // open; nothing is said.
 std::unique_ptr<AlsaDriver> openAlsaDevice(const std::string &device);
+
+// The cards as a listing shows them, without choosing a driver.
+struct AlsaCardListing {
+    // One line per listed device, in the enumeration's order (the device that
+    // the request names comes first when it is not listed): the card's number,
+    // id, driver and name and which of the panel's twelve controls it lacks, or
+    // why it did not open, with what alsa-lib said. The panel's card starts
+    // with "* ", every other line with two spaces.
+    std::vector<std::string> rows;
+    bool panelCardListed = false;
+    // When the request names no listed card and its device does not open:
+    // "the control device … cannot be opened: …".
+    std::optional<std::string> requestFailure;
+};
+
+// Opens every listed device once, as chooseAlsaDriver does, and describes each;
+// the card that chooseAlsaDriver would choose for request is marked when
+// markPanelCard. Nothing is said on stderr.
+AlsaCardListing listAlsaCards(std::string_view request, bool markPanelCard, const AlsaEnumeration &enumerate = kernelCardDevices);

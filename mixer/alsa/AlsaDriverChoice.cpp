@@ -1,10 +1,9 @@
 #include "mixer/alsa/AlsaDriver.h"
 
 #include "mixer/alsa/AlsaCardChoice.h"
+#include "mixer/alsa/AlsaCardText.h"
 #include "mixer/MixerControls.h"
 #include "mixer/system/StderrLine.h"
-
-#include <alsa/asoundlib.h>
 
 #include <iterator>
 
@@ -12,27 +11,12 @@ namespace
 {
 constexpr int NoCardStatus = 1;
 
-// "card 1 Live "SB Live! 5.1"", as the messages name a card.
-std::string cardText(const AlsaCard &card)
-{
-    return "card " + std::to_string(card.number()) + ' ' + card.id() + " \"" + card.name() + '"';
-}
-
 std::string cardsText(const std::vector<std::unique_ptr<AlsaCard>> &cards)
 {
     std::string text;
     for (const auto &card : cards)
         text += (text.empty() ? "" : ", ") + cardText(*card);
     return text.empty() ? "none" : text;
-}
-
-// alsa-lib's text for the error, and what alsa-lib said, if anything.
-std::string failureText(const AlsaOpenFailure &failure)
-{
-    std::string text = snd_strerror(failure.error);
-    if (!failure.detail.empty())
-        text += " (alsa-lib: " + failure.detail + ')';
-    return text;
 }
 
 // Once per run, before the first access: what the panel will miss on this card.

@@ -1,0 +1,45 @@
+#include "ui/CardProfile.h"
+
+#include "mixer/system/StderrLine.h"
+#include "state/SettingsTransfer.h"
+#include "store/ProfileStore.h"
+
+namespace
+{
+constexpr int Failed = 1;
+}
+
+std::optional<TMixerSettings> storedRecord(const ProfileEntry &entry)
+{
+    TMixerSettings record{};
+    qint32 length = sizeof record;
+    if (!QueryProfileData(ProfileApplication, entry.key, &record, length))
+        return std::nullopt;
+    return record;
+}
+
+int loadProfileOntoCard(const ProfileEntry &entry, const CardOpening &openCard)
+{
+    const std::optional<TMixerSettings> record = storedRecord(entry);
+    if (!record) {
+        sayLine(QStringLiteral("nothing loaded: the profile has no 38-byte %1").arg(entry.description).toLocal8Bit());
+        return Failed;
+    }
+    if (const std::optional<int> status = openCard())
+        return *status;
+    // A card that the window would not start on (a switch that reads neither
+    // off nor on) ends the program here, with the window's line, before any write.
+    TMixerSettings onTheCard{};
+    ReadSettingsFromMixer(onTheCard);
+    WriteSettingsToMixer(*record);
+    return 0;
+}
+
+int saveCardToProfile(const ProfileEntry &entry, const CardOpening &openCard)
+{
+    if (const std::optional<int> status = openCard())
+        return *status;
+    TMixerSettings record{};
+    ReadSettingsFromMixer(record);
+    return WriteProfileData(ProfileApplication, entry.key, &record, sizeof record) ? 0 : Failed;
+}

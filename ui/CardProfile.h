@@ -1,0 +1,28 @@
+#pragma once
+
+#include "state/TMixerSettings.h"
+#include "ui/ProfileEntry.h"
+
+#include <functional>
+#include <optional>
+
+// The profile and the card without the window, through the window's own record
+// transfers. Each gives the program's exit status.
+
+// Installs the driver of the card to use, as the window's start does; or gives
+// the status to end with, its lines said.
+using CardOpening = std::function<std::optional<int>()>;
+
+// The entry's 38 bytes; nothing when it is missing or of another size.
+std::optional<TMixerSettings> storedRecord(const ProfileEntry &entry);
+
+// Reads the entry; then opens the card, checks it as the window's start does and
+// writes the record's 20 card-backed fields in the window's transfer order. A
+// missing entry, or one of another size, opens and writes nothing: one line
+// naming the entry, status 1.
+int loadProfileOntoCard(const ProfileEntry &entry, const CardOpening &openCard);
+
+// Opens the card, reads it as the window's start does, link flags clear, and
+// stores the 38 bytes whole under the entry. A refused save keeps the entry
+// stored before and gives the store's line and status 1.
+int saveCardToProfile(const ProfileEntry &entry, const CardOpening &openCard);

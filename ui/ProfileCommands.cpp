@@ -1,0 +1,177 @@
+#include "ui/ProfileCommands.h"
+
+#include "mixer/DriverSelection.h"
+#include "mixer/system/StderrLine.h"
+#include "store/ProfileStore.h"
+#include "ui/AutostartEntry.h"
+#include "ui/CardProfile.h"
+#include "ui/ProfileEntry.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace
+{
+using Action = ProfileCommand::Action;
+
+constexpr int Failed = 1;
+constexpr QLatin1StringView On{"on"};
+constexpr QLatin1StringView Off{"off"};
+constexpr QLatin1StringView PresetWithoutUse{"--preset goes with --load, --save or --restore-at-login on"};
+
+void printLine(const QString &line)
+{
+    const QByteArray text = line.toLocal8Bit() + '\n';
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+}
+
+// The card the window would drive, made the process's driver.
+std::optional<int> installCardFromEnvironment()
+{
+    DriverChoice choice = createDriverFromEnvironment();
+    if (!choice.driver)
+        return choice.exitStatus;
+    installDriver(std::move(choice.driver));
+    return std::nullopt;
+}
+
+int listPresets()
+{
+    // Only names that a command line could give: a key of another writer could break a line.
+    for (const QString &name : ProfileKeys(ProfileApplication, PresetsGroup))
+        if (isPresetName(name))
+            printLine(name);
+    return 0;
+}
+
+int deletePreset(const QString &name)
+{
+    if (!ProfileKeys(ProfileApplication, PresetsGroup).contains(name)) {
+        sayLine(QStringLiteral("the profile has no preset \"%1\"").arg(name).toLocal8Bit());
+        return Failed;
+    }
+    return RemoveProfileData(ProfileApplication, profileEntry(name).key) ? 0 : Failed;
+}
+
+int listCards()
+{
+    const CardListing listing = listCardsFromEnvironment();
+    for (const std::string &line : listing.lines)
+        printLine(QString::fromStdString(line));
+    return listing.exitStatus;
+}
+
+int restoreAtLogin(const std::optional<bool> on, const std::optional<QString> &preset)
+{
+    if (!on) {
+        const AutostartState state = readAutostartEntry();
+        if (!state.on)
+            printLine(QStringLiteral("off"));
+        else if (state.loadsTheProfile)
+            printLine(QStringLiteral("on: at login, tarvendoquil --load loads the %1").arg(profileEntry(state.preset).description));
+        else
+            printLine(QStringLiteral("on: at login, the desktop runs %1").arg(state.command));
+        return 0;
+    }
+    if (!*on)
+        return removeAutostartEntry() ? 0 : Failed;
+    // An entry that would fail at every login, where no one sees its line, is not written.
+    const ProfileEntry entry = profileEntry(preset);
+    if (!storedRecord(entry)) {
+        sayLine(QStringLiteral("nothing to restore at login: the profile has no 38-byte %1").arg(entry.description).toLocal8Bit());
+        return Failed;
+    }
+    return writeAutostartEntry(preset) ? 0 : Failed;
+}
+
+// The one value of an option given at most once, or why not.
+std::optional<QString> singleValue(const QCommandLineParser &parser, const QCommandLineOption &option, QString &refusal)
+{
+    const QStringList values = parser.values(option);
+    if (values.isEmpty())
+        return std::nullopt;
+    if (values.size() > 1)
+        refusal = QStringLiteral("--%1 is given more than once").arg(option.names().constFirst());
+    else if (!isPresetName(values.constFirst()))
+        refusal = QStringLiteral("a preset name is 1 to %1 letters, digits, spaces, \"_\", \"-\" or \".\"").arg(MaxPresetNameLength);
+    return values.constFirst();
+}
+}
+
+ProfileCommandOptions::ProfileCommandOptions(QCommandLineParser &parser)
+    : m_load(QStringLiteral("load"))
+    , m_save(QStringLiteral("save"))
+    , m_preset(QStringLiteral("preset"), QString(), QStringLiteral("NAME"))
+    , m_presets(QStringLiteral("presets"))
+    , m_deletePreset(QStringLiteral("delete-preset"), QString(), QStringLiteral("NAME"))
+    , m_listCards(QStringLiteral("list-cards"))
+    , m_restoreAtLogin(QStringLiteral("restore-at-login"))
+{
+    for (const QCommandLineOption *const option : {&m_load, &m_save, &m_preset, &m_presets, &m_deletePreset, &m_listCards, &m_restoreAtLogin})
+        parser.addOption(*option);
+}
+
+qsizetype ProfileCommandOptions::argumentsTaken(const QCommandLineParser &parser) const
+{
+    return parser.isSet(m_restoreAtLogin) && !parser.positionalArguments().isEmpty() ? 1 : 0;
+}
+
+ProfileCommandOptions::Request ProfileCommandOptions::request(const QCommandLineParser &parser) const
+{
+    const std::pair<const QCommandLineOption *, Action> actions[] = {
+        {&m_load, Action::Load},           {&m_save, Action::Save},           {&m_presets, Action::ListPresets},
+        {&m_deletePreset, Action::DeletePreset}, {&m_listCards, Action::ListCards}, {&m_restoreAtLogin, Action::RestoreAtLogin},
+    };
+    std::optional<Action> action;
+    for (const auto &[option, asked] : actions) {
+        if (!parser.isSet(*option))
+            continue;
+        if (action)
+            return {std::nullopt, QStringLiteral("--load, --save, --presets, --delete-preset, --list-cards and --restore-at-login go one at a time")};
+        action = asked;
+    }
+
+    QString refusal;
+    const std::optional<QString> preset = singleValue(parser, m_preset, refusal);
+    const std::optional<QString> deleted = singleValue(parser, m_deletePreset, refusal);
+    if (!refusal.isEmpty())
+        return {std::nullopt, refusal};
+    if (!action) {
+        if (preset)
+            return {std::nullopt, PresetWithoutUse};
+        return {};
+    }
+
+    ProfileCommand command{*action, *action == Action::DeletePreset ? deleted : preset, std::nullopt};
+    if (*action == Action::RestoreAtLogin && !parser.positionalArguments().isEmpty()) {
+        const QString &value = parser.positionalArguments().constFirst();
+        if (value != On && value != Off)
+            return {std::nullopt, QStringLiteral("--restore-at-login takes \"on\" or \"off\", or nothing to say which it is")};
+        command.restoreOn = value == On;
+    }
+    const bool takesPreset = *action == Action::Load || *action == Action::Save
+        || (*action == Action::RestoreAtLogin && command.restoreOn.value_or(false));
+    if (preset && !takesPreset)
+        return {std::nullopt, PresetWithoutUse};
+    return {command, {}};
+}
+
+int runProfileCommand(const ProfileCommand &command)
+{
+    switch (command.action) {
+    case Action::Load:
+        return loadProfileOntoCard(profileEntry(command.preset), installCardFromEnvironment);
+    case Action::Save:
+        return saveCardToProfile(profileEntry(command.preset), installCardFromEnvironment);
+    case Action::ListPresets:
+        return listPresets();
+    case Action::DeletePreset:
+        return deletePreset(*command.preset);
+    case Action::ListCards:
+        return listCards();
+    case Action::RestoreAtLogin:
+        return restoreAtLogin(command.restoreOn, command.preset);
+    }
+    return Failed;
+}
