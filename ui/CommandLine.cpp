@@ -10,7 +10,8 @@
 
 namespace
 {
-constexpr char Usage[] = "Usage: tarvendoquil [-h | --help] [-v | --version] [Qt options]\n";
+constexpr char Usage[] = "Usage: tarvendoquil [-h | --help] [-v | --version] [--load | --save | --restore-at-login [on | off]] "
+                        "[--preset NAME] [--presets] [--delete-preset NAME] [--list-cards] [Qt options]\n";
 
 constexpr char Help[] = R"(
 Tarvendoquil, mixer panel for the Creative SB Live! 5.1: the volumes of Master,
@@ -21,6 +22,22 @@ Options:
   -h, --help     show this help and end
   -v, --version  show the version and end
   Qt's own options, such as -platform, -display and -style, are passed on to Qt.
+
+Without a window or a display, on the card the window would drive:
+  --load         write the saved panel onto the card, as Load does
+  --save         read the card, as the window's start does, into the profile
+  --preset NAME  with --load, --save or --restore-at-login on: the preset NAME
+                 instead of the window's entry; 1 to 64 letters, digits, spaces,
+                 "_", "-" and "."
+  --presets      list the presets' names, one per line
+  --delete-preset NAME
+                 remove one preset
+  --list-cards   one line per ALSA card: number, id, driver, name and the
+                 panel's controls it lacks; "*" marks the card the panel drives
+  --restore-at-login on|off
+                 write or remove an autostart entry that runs "tarvendoquil
+                 --load" (with --preset NAME) at each login; without on or off,
+                 say whether it is on
 
 Keys:
   Alt+L          Load: the saved panel onto the card and into the window
@@ -37,13 +54,17 @@ Environment:
 
 Files:
   $XDG_CONFIG_HOME/Tarvendoquil.ini (default ~/.config/Tarvendoquil.ini)
-                       the profile that Save writes and Load reads
+                       the profile that Save writes and Load reads, under
+                       "Values", and the presets, in the group "Presets"
+  $XDG_CONFIG_HOME/autostart/tarvendoquil-restore.desktop
+                       the autostart entry of --restore-at-login
   $XDG_RUNTIME_DIR/tarvendoquil/simulated-card
                        the simulated card's values, shared by every open panel
 
-Exit status: 0 when the window is closed; 1 when there is no ALSA card to use,
-the card fails or the display cannot be opened; 2 for a bad option or driver
-choice.
+Exit status: 0 when the window is closed or the command is done; 1 when there
+is no ALSA card to use, the card fails, the display cannot be opened, the
+entry to load is missing or not 38 bytes, or a file cannot be written; 2 for a
+bad option, preset name or driver choice.
 )";
 
 // The options that QGuiApplication, QApplication and the X11 platform take out
