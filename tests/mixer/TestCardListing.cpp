@@ -1,0 +1,128 @@
+#include "tests/mixer/TestCardListing.h"
+
+#include "mixer/DriverSelection.h"
+#include "tests/support/TestAlsaCards.h"
+
+#include <QTest>
+
+namespace
+{
+const QString OnboardRow = QStringLiteral(
+    "  card 0 Intel, driver HDA-Intel, name \"HDA Intel PCH\": lacks \"CD Playback Switch\", \"CD Playback Volume\", "
+    "\"Aux Playback Switch\", \"Aux Playback Volume\", \"Wave Playback Volume\", \"Wave Center Playback Volume\", "
+    "\"Wave Surround Playback Volume\", \"Wave LFE Playback Volume\", \"3D Control - Switch\", \"3D Control Sigmatel - Depth\"");
+const QString LiveRow = QStringLiteral("card 1 Live, driver EMU10K1, name \"SB Live! 5.1 [SB0100]\": has the panel's twelve controls");
+const QString LiveValueRow = QStringLiteral("card 1 Live, driver EMU10K1, name \"SB Live! Value [CT4832]\": lacks "
+                                            "\"Wave Center Playback Volume\", \"Wave LFE Playback Volume\", \"3D Control Sigmatel - Depth\"");
+
+QString marked(const QString &row)
+{
+    return QStringLiteral("* ") + row;
+}
+
+QString unmarked(const QString &row)
+{
+    return QStringLiteral("  ") + row;
+}
+
+void setOrUnset(const char *variable, const QByteArray &value)
+{
+    if (value.isNull())
+        qunsetenv(variable);
+    else
+        qputenv(variable, value);
+}
+}
+
+void TestCardListing::initTestCase()
+{
+    useTestAlsaConfiguration();
+}
+
+void TestCardListing::cleanup()
+{
+    qputenv("TARVENDOQUIL_DRIVER", "simulated");
+    qunsetenv("TARVENDOQUIL_CARD");
+}
+
+void TestCardListing::listsEveryCardAndMarksThePanelsOwn_data()
+{
+    QTest::addColumn<QByteArrayList>("devices");
+    QTest::addColumn<QByteArray>("driver"); // null: unset
+    QTest::addColumn<QByteArray>("card");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("status");
+
+    const QByteArray unset;
+    const QByteArrayList onboardAndLive{AlsaOnboardDevice, AlsaLiveDevice};
+    const QString simulated = QStringLiteral("no SB Live! 5.1 among them (no driver EMU10K1): the panel drives the simulated card");
+
+    QTest::newRow("no card") << QByteArrayList{} << unset << unset
+                             << QStringList{"no ALSA card: the panel drives the simulated card"} << 0;
+    QTest::newRow("no card, ALSA asked for") << QByteArrayList{} << QByteArray("alsa") << unset
+                                             << QStringList{"no ALSA card: with TARVENDOQUIL_DRIVER=alsa the panel does not start"} << 0;
+    QTest::newRow("no card, the simulated card asked for")
+        << QByteArrayList{} << QByteArray("simulated") << unset
+        << QStringList{"no ALSA card: the panel drives the simulated card, as TARVENDOQUIL_DRIVER=simulated asks"} << 0;
+    QTest::newRow("onboard, then an SB Live!") << onboardAndLive << unset << unset << QStringList{OnboardRow, marked(LiveRow)} << 0;
+    QTest::newRow("the same with ALSA asked for")
+        << onboardAndLive << QByteArray("alsa") << unset << QStringList{OnboardRow, marked(LiveRow)} << 0;
+    QTest::newRow("an SB Live! lacking three volumes")
+        << QByteArrayList{AlsaOnboardDevice, AlsaLiveValueDevice} << unset << unset << QStringList{OnboardRow, marked(LiveValueRow)} << 0;
+    QTest::newRow("numbers with a gap") << QByteArrayList{AlsaOnboardDevice, "tarvendoquil_live:3"} << unset << unset
+                                        << QStringList{OnboardRow, marked(QString(LiveRow).replace("card 1", "card 3"))} << 0;
+    QTest::newRow("onboard only") << QByteArrayList{AlsaOnboardDevice} << unset << unset << QStringList{OnboardRow, simulated} << 0;
+    QTest::newRow("onboard only, ALSA asked for")
+        << QByteArrayList{AlsaOnboardDevice} << QByteArray("alsa") << unset
+        << QStringList{OnboardRow, "no SB Live! 5.1 among them (no driver EMU10K1): with TARVENDOQUIL_DRIVER=alsa the panel does not start"}
+        << 0;
+    QTest::newRow("the simulated card asked for: nothing marked, TARVENDOQUIL_CARD not looked at")
+        << onboardAndLive << QByteArray("simulated") << QByteArray("Intel")
+        << QStringList{OnboardRow, unmarked(LiveRow), "the panel drives the simulated card, as TARVENDOQUIL_DRIVER=simulated asks"} << 0;
+    QTest::newRow("TARVENDOQUIL_CARD names the onboard card by id")
+        << onboardAndLive << unset << QByteArray("Intel") << QStringList{"* " + OnboardRow.mid(2), unmarked(LiveRow)} << 0;
+    QTest::newRow("TARVENDOQUIL_CARD names the SB Live! by number")
+        << onboardAndLive << unset << QByteArray("1") << QStringList{OnboardRow, marked(LiveRow)} << 0;
+    QTest::newRow("TARVENDOQUIL_CARD names a device that is not listed: first")
+        << QByteArrayList{AlsaOnboardDevice} << unset << QByteArray(AlsaLiveValueDevice)
+        << QStringList{marked(LiveValueRow), OnboardRow} << 0;
+    QTest::newRow("each device once") << QByteArrayList{AlsaLiveDevice, AlsaOnboardDevice, AlsaLiveDevice} << unset << unset
+                                      << QStringList{marked(LiveRow), OnboardRow} << 0;
+    QTest::newRow("a device that does not open, with what alsa-lib said")
+        << QByteArrayList{AlsaOnboardDevice, "tarvendoquil_nonexistent", AlsaLiveDevice} << unset << unset
+        << QStringList{OnboardRow,
+                       "  tarvendoquil_nonexistent: cannot be opened: No such file or directory (alsa-lib: Invalid CTL tarvendoquil_nonexistent)",
+                       marked(LiveRow)}
+        << 0;
+    QTest::newRow("TARVENDOQUIL_CARD names a device that does not open")
+        << onboardAndLive << unset << QByteArray("tarvendoquil_nonexistent")
+        << QStringList{OnboardRow, unmarked(LiveRow),
+                       "TARVENDOQUIL_CARD=\"tarvendoquil_nonexistent\" names none of them, and the control device tarvendoquil_nonexistent "
+                       "cannot be opened: No such file or directory (alsa-lib: Invalid CTL tarvendoquil_nonexistent): the panel does not start"}
+        << 0;
+    QTest::newRow("unknown TARVENDOQUIL_DRIVER") << onboardAndLive << QByteArray("bogus") << unset << QStringList{} << 2;
+}
+
+void TestCardListing::listsEveryCardAndMarksThePanelsOwn()
+{
+    QFETCH(QByteArrayList, devices);
+    QFETCH(QByteArray, driver);
+    QFETCH(QByteArray, card);
+    QFETCH(QStringList, lines);
+    QFETCH(int, status);
+    setOrUnset("TARVENDOQUIL_DRIVER", driver);
+    setOrUnset("TARVENDOQUIL_CARD", card);
+    std::vector<std::string> listed;
+    for (const QByteArray &device : devices)
+        listed.push_back(device.toStdString());
+
+    const CardListing shown = listCardsFromEnvironment(listing(listed));
+
+    QStringList got;
+    for (const std::string &line : shown.lines)
+        got.append(QString::fromStdString(line));
+    QCOMPARE(got, lines);
+    QCOMPARE(shown.exitStatus, status);
+}
+
+QTEST_GUILESS_MAIN(TestCardListing)
