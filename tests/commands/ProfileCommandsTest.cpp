@@ -1,0 +1,442 @@
+#include "tests/commands/ProfileCommandsTest.h"
+
+#include "mixer/MixerAccess.h"
+#include "mixer/simulated/SimulatedDriver.h"
+#include "store/ProfileStore.h"
+#include "tests/commands/CommandRuns.h"
+#include "tests/mixer/SoundCards.h"
+#include "tests/store/ProfileFixture.h"
+#include "tests/support/ControlCalls.h"
+#include "tests/support/PanelFixture.h"
+#include "tests/support/SimulatedTestCard.h"
+#include "tests/support/TestAlsaCards.h"
+#include "tests/support/Unprivileged.h"
+#include "ui/UnitVolume.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace
+{
+// An SB Live! that lacks its CD switch, which the panel cannot run without.
+constexpr char WithoutCDSwitchDevice[] = "tarvendoquil_live_without_cd_switch";
+constexpr char NoDevice[] = "tarvendoquil_nonexistent";
+
+const QString Usage = QStringLiteral("Usage: tarvendoquil [^\\n]*\\nTry \"tarvendoquil --help\" for more\\.\\n");
+
+// What the simulated card holds, as amixerReadsTheCard shows a card.
+QByteArrayList simulatedCard()
+{
+    SimulatedDriver card(SimulatedTestVersion);
+    QByteArrayList values;
+    for (const MixerControl &control : MixerControls) {
+        QByteArrayList channels;
+        for (int index = 0; index < control.channels; ++index)
+            channels.append(QByteArray::number(readValue(card, control.name, index)));
+        values.append(QByteArray(control.name) + '=' + channels.join(','));
+    }
+    return values;
+}
+
+void setSimulated(const char *control, std::int32_t index, std::int32_t value)
+{
+    SimulatedDriver card(SimulatedTestVersion);
+    QCOMPARE(writeValue(card, control, index, value), 0);
+}
+
+QString simulatedStateFile()
+{
+    return SimulatedDriver::defaultStateFilePath();
+}
+
+// A file's bytes, or a null array when there is no file.
+QByteArray contents(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void plantEntry(const QString &key, const QVariant &value)
+{
+    QSettings settings(testProfileFile(), QSettings::IniFormat);
+    settings.setValue(key, value);
+}
+
+// The entry as the file on disk holds it now, read from a copy of the file of
+// its own, so that no copy that Qt keeps in this process plays a part.
+QVariant entryOnDisk(const QString &key)
+{
+    const QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("copy.ini"));
+    if (!QFile::copy(testProfileFile(), copy))
+        return {};
+    return QSettings(copy, QSettings::IniFormat).value(key);
+}
+
+void expectDone(const ProgramRun &run, const QByteArray &out = {})
+{
+    QVERIFY2(run.finished, run.err.constData());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, out);
+}
+
+void skipWhereThereAreSoundCards()
+{
+    // The ALSA backend lists the kernel's cards too; no test may touch a real one.
+    if (machineHasSoundCards())
+        QSKIP("this machine has sound cards, which the tests leave alone");
+}
+}
+
+void ProfileCommandsTest::initTestCase()
+{
+    useTestAlsaConfiguration();
+    QVERIFY(m_alsaConfiguration.isValid());
+    QFile configuration(m_alsaConfiguration.filePath(QStringLiteral("asound.conf")));
+    QVERIFY(configuration.open(QIODevice::WriteOnly));
+    configuration.write("<" TARVENDOQUIL_TEST_ALSA_CONFIG ">\n"
+                        "ctl." + QByteArray(WithoutCDSwitchDevice) + " {\n"
+                        "\ttype tarvendoquil_test\n\tshape live\n\twithout [ \"CD Playback Switch\" ]\n\tcard 1\n"
+                        "\tid \"Live\"\n\tdriver \"EMU10K1\"\n\tname \"SB Live! 5.1 [SB0100]\"\n"
+                        "\tlongname \"SB Live! 5.1 [SB0100] (rev.7, serial:0x80611102) at 0xe000, irq 17\"\n"
+                        "\tmixername \"SigmaTel STAC9721,23\"\n"
+                        "\twrite_log { @func getenv vars [ TARVENDOQUIL_TEST_CARD_WRITE_LOG ] default \"\" }\n"
+                        "}\n");
+    configuration.close();
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(configuration.fileName()));
+}
+
+void ProfileCommandsTest::init()
+{
+    QFile::remove(testProfileFile());
+    QFile::remove(simulatedStateFile());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString ProfileCommandsTest::path(const char *name) const
+{
+    return m_dir->filePath(QString::fromLatin1(name));
+}
+
+void ProfileCommandsTest::loadRestoresWhatSaveStoredOnTheSimulatedCard()
+{
+    setSimulated(MasterVolumeControl, LeftIndex, 12);
+    setSimulated(MasterVolumeControl, RightIndex, 13);
+    setSimulated(CDSwitchControl, RightIndex, SwitchOffValue);
+    setSimulated(WaveVolumeControl, LeftIndex, 40);
+    setSimulated(Switch3DControl, MonoIndex, SwitchOnValue);
+    setSimulated(Depth3DControl, MonoIndex, 2);
+    const QByteArrayList saved = simulatedCard();
+
+    expectDone(runCommand({"--save"}));
+    TMixerSettings stored{};
+    qint32 length = sizeof stored;
+    QVERIFY(QueryProfileData(ProfileApplication, ProfileKey, &stored, length));
+    QCOMPARE(int(stored.MasterR), 13);
+    QCOMPARE(int(stored.CDSwitchR), 0);
+    QCOMPARE(int(stored.EffectDepth), 2);
+    // Read as the window's start reads the card: no link flag.
+    QVERIFY(!stored.MasterB && !stored.CDB && !stored.AUXB && !stored.WFrontB && !stored.WRearB);
+
+    setSimulated(MasterVolumeControl, LeftIndex, 0);
+    setSimulated(CDSwitchControl, RightIndex, SwitchOnValue);
+    setSimulated(WaveVolumeControl, LeftIndex, 100);
+    setSimulated(WaveLFEVolumeControl, MonoIndex, 3);
+    setSimulated(Switch3DControl, MonoIndex, SwitchOffValue);
+    QVERIFY(simulatedCard() != saved);
+
+    expectDone(runCommand({"--load"}));
+    QCOMPARE(simulatedCard(), saved);
+}
+
+void ProfileCommandsTest::loadRestoresWhatSaveStoredOverAlsaInTheWindowsOrder()
+{
+    skipWhereThereAreSoundCards();
+    const QString state = path("live-card");
+    const QString log = path("writes");
+    const QProcessEnvironment alsa = overAlsa(AlsaLiveDevice, state, log);
+    amixerSets(alsa, AlsaLiveDevice, MasterVolumeControl, "12,13");
+    amixerSets(alsa, AlsaLiveDevice, CDSwitchControl, "on");
+    amixerSets(alsa, AlsaLiveDevice, WaveVolumeControl, "40,50");
+    amixerSets(alsa, AlsaLiveDevice, WaveCenterVolumeControl, "33");
+    amixerSets(alsa, AlsaLiveDevice, WaveSurroundVolumeControl, "70,71");
+    amixerSets(alsa, AlsaLiveDevice, Switch3DControl, "on");
+    amixerSets(alsa, AlsaLiveDevice, Depth3DControl, "2");
+    const QByteArrayList saved = amixerReadsTheCard(alsa, AlsaLiveDevice);
+
+    expectDone(runCommand({"--save"}, alsa));
+    QVERIFY(writesLogged(log).size() == 7); // amixer's: the save wrote nothing
+
+    const auto changeTheCard = [&] {
+        amixerSets(alsa, AlsaLiveDevice, MasterVolumeControl, "0,31");
+        amixerSets(alsa, AlsaLiveDevice, CDSwitchControl, "off");
+        amixerSets(alsa, AlsaLiveDevice, WaveVolumeControl, "1,2");
+        amixerSets(alsa, AlsaLiveDevice, WaveLFEVolumeControl, "9");
+        amixerSets(alsa, AlsaLiveDevice, Switch3DControl, "off");
+        amixerSets(alsa, AlsaLiveDevice, Depth3DControl, "0");
+    };
+    changeTheCard();
+    QVERIFY(amixerReadsTheCard(alsa, AlsaLiveDevice) != saved);
+    QVERIFY(QFile::remove(log));
+
+    expectDone(runCommand({"--load"}, alsa));
+    QCOMPARE(amixerReadsTheCard(alsa, AlsaLiveDevice), saved);
+    const QByteArrayList loaded = writesLogged(log);
+    QCOMPARE(loaded.size(), 20);
+
+    // The window's own Load of the same entry, from the same card, writes the same, in the same order.
+    changeTheCard();
+    QVERIFY(QFile::remove(log));
+    qputenv("TARVENDOQUIL_TEST_CARD_STATE", QFile::encodeName(state));
+    qputenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG", QFile::encodeName(log));
+    const auto unset = qScopeGuard([] {
+        qunsetenv("TARVENDOQUIL_TEST_CARD_STATE");
+        qunsetenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG");
+    });
+    const PanelFixture panel(openAlsaTestCard(AlsaLiveDevice));
+    panel.form->MenuItemLoadOnClick(nullptr);
+    QCOMPARE(writesLogged(log, ::getpid()), loaded);
+    QCOMPARE(writesLogged(log).size(), 20);
+}
+
+void ProfileCommandsTest::presetsRoundTripBesideTheWindowsEntry()
+{
+    setSimulated(WaveVolumeControl, LeftIndex, 30);
+    setSimulated(WaveVolumeControl, RightIndex, 31);
+    expectDone(runCommand({"--save", "--preset", "Head phones"}));
+    const QByteArrayList headphones = simulatedCard();
+
+    setSimulated(WaveSurroundVolumeControl, LeftIndex, 90);
+    setSimulated(MasterSwitchControl, LeftIndex, SwitchOffValue);
+    expectDone(runCommand({"--save", "--preset", "Speakers"}));
+    const QByteArrayList speakers = simulatedCard();
+
+    setSimulated(CDVolumeControl, LeftIndex, 3);
+    expectDone(runCommand({"--save"}));
+    const QByteArrayList values = simulatedCard();
+    const QByteArray valuesEntry = entryOnDisk(ProfileKey).toByteArray();
+    QCOMPARE(valuesEntry.size(), 38);
+
+    // Each in the group of presets, the same 38-byte value.
+    QCOMPARE(entryOnDisk(QStringLiteral("Presets/Speakers")).toByteArray().size(), 38);
+    QCOMPARE(entryOnDisk(QStringLiteral("Presets/Head phones")).toByteArray().size(), 38);
+    expectDone(runCommand({"--presets"}), "Head phones\nSpeakers\n");
+
+    expectDone(runCommand({"--load", "--preset", "Speakers"}));
+    QCOMPARE(simulatedCard(), speakers);
+    expectDone(runCommand({"--load", "--preset", "Head phones"}));
+    QCOMPARE(simulatedCard(), headphones);
+    expectDone(runCommand({"--load"}));
+    QCOMPARE(simulatedCard(), values);
+
+    expectDone(runCommand({"--delete-preset", "Speakers"}));
+    expectDone(runCommand({"--presets"}), "Head phones\n");
+    const ProgramRun gone = runCommand({"--load", "--preset", "Speakers"});
+    QCOMPARE(gone.exitCode, 1);
+    QCOMPARE(gone.err, "tarvendoquil: nothing loaded: the profile has no 38-byte preset \"Speakers\"\n");
+    // The window's entry is as the last --save left it.
+    QCOMPARE(entryOnDisk(ProfileKey).toByteArray(), valuesEntry);
+}
+
+enum class Planted { Nothing, Values, ValuesOf37Bytes, PresetOf39Bytes, PresetAsText };
+
+void ProfileCommandsTest::refusalsChangeNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Planted>("planted");
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("card"); // over ALSA: the device TARVENDOQUIL_CARD names
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err"); // a pattern for the whole of stderr
+
+    const QString noValues = QRegularExpression::escape("tarvendoquil: nothing loaded: the profile has no 38-byte entry \"Values\"\n");
+    const QString noSpeakers = QRegularExpression::escape("tarvendoquil: nothing loaded: the profile has no 38-byte preset \"Speakers\"\n");
+    const QString badName =
+        QRegularExpression::escape("tarvendoquil: a preset name is 1 to 64 letters, digits, spaces, \"_\", \"-\" or \".\"\n") + Usage;
+    const QString simulated = QStringLiteral("simulated");
+    const QString alsa = QStringLiteral("alsa");
+    const QString none;
+
+    QTest::newRow("--load, no entry") << QStringList{"--load"} << Planted::Nothing << simulated << none << 1 << noValues;
+    QTest::newRow("--load, an entry of 37 bytes") << QStringList{"--load"} << Planted::ValuesOf37Bytes << simulated << none << 1 << noValues;
+    QTest::newRow("--load --preset, no preset") << QStringList{"--load", "--preset", "Speakers"} << Planted::Values << simulated << none
+                                                << 1 << noSpeakers;
+    QTest::newRow("--load --preset, a preset of 39 bytes")
+        << QStringList{"--load", "--preset", "Speakers"} << Planted::PresetOf39Bytes << simulated << none << 1 << noSpeakers;
+    QTest::newRow("--load --preset, a preset as text")
+        << QStringList{"--load", "--preset", "Speakers"} << Planted::PresetAsText << simulated << none << 1 << noSpeakers;
+    QTest::newRow("--load, no entry, over ALSA: the card is not opened")
+        << QStringList{"--load"} << Planted::Nothing << alsa << QString(AlsaLiveDevice) << 1 << noValues;
+    QTest::newRow("--delete-preset, no such preset")
+        << QStringList{"--delete-preset", "Speakers"} << Planted::Values << simulated << none << 1
+        << QRegularExpression::escape("tarvendoquil: the profile has no preset \"Speakers\"\n");
+    QTest::newRow("--restore-at-login on, nothing to restore")
+        << QStringList{"--restore-at-login", "on"} << Planted::Nothing << simulated << none << 1
+        << QRegularExpression::escape("tarvendoquil: nothing to restore at login: the profile has no 38-byte entry \"Values\"\n");
+
+    QTest::newRow("empty name") << QStringList{"--save", "--preset", ""} << Planted::Values << simulated << none << 2 << badName;
+    QTest::newRow("65 characters") << QStringList{"--save", "--preset", QString(65, 'a')} << Planted::Values << simulated << none << 2
+                                   << badName;
+    QTest::newRow("a slash, which would make a group")
+        << QStringList{"--load", "--preset", "Head/phones"} << Planted::Values << simulated << none << 2 << badName;
+    QTest::newRow("a letter beyond ASCII") << QStringList{"--save", "--preset", "Kopfhörer"} << Planted::Values << simulated << none << 2
+                                           << badName;
+    QTest::newRow("a line end") << QStringList{"--save", "--preset", "a\nb"} << Planted::Values << simulated << none << 2 << badName;
+    QTest::newRow("a quote, on the autostart entry's command line")
+        << QStringList{"--restore-at-login", "on", "--preset", "a\"b"} << Planted::Values << simulated << none << 2 << badName;
+    QTest::newRow("--delete-preset with a bad name")
+        << QStringList{"--delete-preset", "x;y"} << Planted::Values << simulated << none << 2 << badName;
+    QTest::newRow("--preset twice") << QStringList{"--load", "--preset", "A", "--preset", "B"} << Planted::Values << simulated << none << 2
+                                    << "tarvendoquil: --preset is given more than once\\n" + Usage;
+    QTest::newRow("--preset alone") << QStringList{"--preset", "Speakers"} << Planted::Values << simulated << none << 2
+                                    << "tarvendoquil: --preset goes with --load, --save or --restore-at-login on\\n" + Usage;
+    QTest::newRow("--preset with --restore-at-login off")
+        << QStringList{"--restore-at-login", "off", "--preset", "Speakers"} << Planted::Values << simulated << none << 2
+        << "tarvendoquil: --preset goes with --load, --save or --restore-at-login on\\n" + Usage;
+    QTest::newRow("two commands") << QStringList{"--load", "--save"} << Planted::Values << simulated << none << 2
+                                  << "tarvendoquil: --load, --save, [^\\n]* go one at a time\\n" + Usage;
+    QTest::newRow("--restore-at-login neither on nor off")
+        << QStringList{"--restore-at-login", "maybe"} << Planted::Values << simulated << none << 2
+        << "tarvendoquil: --restore-at-login takes \"on\" or \"off\"[^\\n]*\\n" + Usage;
+    QTest::newRow("an argument after a command") << QStringList{"--presets", "all"} << Planted::Values << simulated << none << 2
+                                                 << "tarvendoquil: unexpected argument \"all\"\\n" + Usage;
+    QTest::newRow("--load, unknown driver") << QStringList{"--load"} << Planted::Values << QString("bogus") << none << 2
+                                            << "tarvendoquil: TARVENDOQUIL_DRIVER is \"bogus\"[^\\n]*\\n";
+
+    const QString noCard = QRegularExpression::escape(
+        "tarvendoquil: TARVENDOQUIL_CARD=\"tarvendoquil_nonexistent\": no ALSA card has this number or id, and the control device "
+        "tarvendoquil_nonexistent cannot be opened: No such file or directory (alsa-lib: Invalid CTL tarvendoquil_nonexistent); "
+        "ALSA cards: none\n");
+    const QString noCDSwitch = QRegularExpression::escape(
+        "tarvendoquil: card 1 Live \"SB Live! 5.1 [SB0100]\" has no control \"CD Playback Switch\"; the panel cannot run without it\n"
+        "tarvendoquil: \"CD Playback Switch\" reads -2 at value index 0, neither off nor on; this panel needs a Creative SB Live! 5.1\n");
+    QTest::newRow("--load, a card that does not open") << QStringList{"--load"} << Planted::Values << alsa << QString(NoDevice) << 1 << noCard;
+    QTest::newRow("--save, a card that does not open") << QStringList{"--save"} << Planted::Values << alsa << QString(NoDevice) << 1 << noCard;
+    QTest::newRow("--load, a card without a switch")
+        << QStringList{"--load"} << Planted::Values << alsa << QString(WithoutCDSwitchDevice) << 1 << noCDSwitch;
+    QTest::newRow("--save --preset, a card without a switch")
+        << QStringList{"--save", "--preset", "Speakers"} << Planted::Values << alsa << QString(WithoutCDSwitchDevice) << 1 << noCDSwitch;
+}
+
+void ProfileCommandsTest::refusalsChangeNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Planted, planted);
+    QFETCH(QString, driver);
+    QFETCH(QString, card);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    if (driver == "alsa")
+        skipWhereThereAreSoundCards();
+
+    switch (planted) {
+    case Planted::Nothing:
+        break;
+    case Planted::Values:
+        plantEntry(ProfileKey, unusualRecord());
+        break;
+    case Planted::ValuesOf37Bytes:
+        plantEntry(ProfileKey, unusualRecord().left(37));
+        break;
+    case Planted::PresetOf39Bytes:
+        plantEntry(QStringLiteral("Presets/Speakers"), unusualRecord() + 'x');
+        break;
+    case Planted::PresetAsText:
+        plantEntry(QStringLiteral("Presets/Speakers"), QString(38, 'a'));
+        break;
+    }
+    setSimulated(WaveLFEVolumeControl, MonoIndex, 5);
+    const QByteArray profile = contents(testProfileFile());
+    const QByteArray simulated = contents(simulatedStateFile());
+    const QString log = path("writes");
+    QProcessEnvironment environment = card.isEmpty() ? withoutDisplay() : overAlsa(card, path("live-card"), log);
+    environment.insert(QStringLiteral("TARVENDOQUIL_DRIVER"), driver);
+
+    const ProgramRun run = runCommand(arguments, environment);
+
+    QVERIFY2(run.finished, run.err.constData());
+    QCOMPARE(run.exitCode, status);
+    QCOMPARE(run.out, QByteArray());
+    const QString said = QString::fromLocal8Bit(run.err);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(said).hasMatch(), qPrintable(said));
+    QCOMPARE(contents(testProfileFile()), profile);
+    QCOMPARE(contents(simulatedStateFile()), simulated);
+    QVERIFY2(!QFileInfo::exists(log), contents(log).constData());
+    QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart"));
+}
+
+void ProfileCommandsTest::refusedSaveKeepsTheEntry_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("the window's entry") << QStringList{"--save"} << QString(ProfileKey);
+    QTest::newRow("a preset") << QStringList{"--save", "--preset", "Speakers"} << QStringLiteral("Presets/Speakers");
+}
+
+// Root may write where the test makes the folder read-only: then as nobody.
+void ProfileCommandsTest::refusedSaveKeepsTheEntry()
+{
+    if (runningAsRoot()) {
+        const UnprivilegedRun run = rerunAsNobody(*this, {QStringLiteral("tarvendoquil")});
+        QVERIFY2(run.passed, run.log.constData());
+        return;
+    }
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, key);
+    plantEntry(ProfileKey, unusualRecord());
+    plantEntry(QStringLiteral("Presets/Speakers"), invertedRecord());
+    const QByteArray profile = contents(testProfileFile());
+
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QFile::Permissions writable = QFileInfo(config).permissions();
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(config, writable); });
+    QVERIFY(QFile::setPermissions(config, QFile::ReadOwner | QFile::ExeOwner));
+
+    const ProgramRun run = runCommand(arguments);
+
+    QVERIFY2(run.finished, run.err.constData());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, "tarvendoquil: cannot save the profile to \"" + QFile::encodeName(testProfileFile()) + "\": its folder is not writable\n");
+    QCOMPARE(contents(testProfileFile()), profile);
+    QCOMPARE(entryOnDisk(key).toByteArray(), key == ProfileKey ? unusualRecord() : invertedRecord());
+}
+
+void ProfileCommandsTest::listCardsWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("card"); // TARVENDOQUIL_CARD; the kernel's cards are none
+    QTest::addColumn<QByteArray>("out");
+    QTest::newRow("no card") << QString() << QByteArray("no ALSA card: the panel drives the simulated card\n");
+    QTest::newRow("a device beside the kernel's cards")
+        << QString(AlsaLiveValueDevice)
+        << QByteArray("* card 1 Live, driver EMU10K1, name \"SB Live! Value [CT4832]\": lacks \"Wave Center Playback Volume\", "
+                      "\"Wave LFE Playback Volume\", \"3D Control Sigmatel - Depth\"\n");
+    QTest::newRow("alsa-lib's words in the line, not on stderr")
+        << QString(NoDevice)
+        << QByteArray("no ALSA card: TARVENDOQUIL_CARD=\"tarvendoquil_nonexistent\" names no card, and the control device "
+                      "tarvendoquil_nonexistent cannot be opened: No such file or directory (alsa-lib: Invalid CTL "
+                      "tarvendoquil_nonexistent): the panel does not start\n");
+}
+
+void ProfileCommandsTest::listCardsWithoutADisplay()
+{
+    QFETCH(QString, card);
+    QFETCH(QByteArray, out);
+    skipWhereThereAreSoundCards();
+    QProcessEnvironment environment = withoutDisplay();
+    environment.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+    if (!card.isEmpty())
+        environment.insert(QStringLiteral("TARVENDOQUIL_CARD"), card);
+    expectDone(runCommand({"--list-cards"}, environment), out);
+}
+
+QTEST_MAIN(ProfileCommandsTest)
