@@ -439,4 +439,21 @@ void ProfileCommandsTest::listCardsWithoutADisplay()
     expectDone(runCommand({"--list-cards"}, environment), out);
 }
 
+void ProfileCommandsTest::helpAndManualPageDescribeTheCommands()
+{
+    const ProgramRun help = runCommand({"--help"});
+    expectDone(help, help.out);
+    const QByteArray manual = contents(QStringLiteral(TARVENDOQUIL_UI_BINARY_DIR "/tarvendoquil.1"));
+    // groff writes a hyphen in an option as \-.
+    for (const QByteArray option : {"--load", "--save", "--preset NAME", "--presets", "--delete-preset NAME", "--list-cards",
+                                    "--restore-at-login", "autostart/tarvendoquil-restore.desktop"}) {
+        QVERIFY2(help.out.contains(option), option.constData());
+        QVERIFY2(manual.contains(QByteArray(option).replace("-", "\\-").replace("NAME", "")), option.constData());
+    }
+    const QByteArray usage = help.out.left(help.out.indexOf('\n'));
+    for (const QByteArray option : {"--load", "--save", "--preset NAME", "--presets", "--delete-preset NAME", "--list-cards",
+                                    "--restore-at-login [on | off]"})
+        QVERIFY2(usage.contains(option), option.constData());
+}
+
 QTEST_MAIN(ProfileCommandsTest)

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void refusedSaveKeepsTheEntry();
     void listCardsWithoutADisplay_data();
     void listCardsWithoutADisplay();
+    void helpAndManualPageDescribeTheCommands();
 
 private:
     QString path(const char *name) const;
