@@ -229,6 +229,8 @@ void ProfileCommandsTest::presetsRoundTripBesideTheWindowsEntry()
     // Each in the group of presets, the same 38-byte value.
     QCOMPARE(entryOnDisk(QStringLiteral("Presets/Speakers")).toByteArray().size(), 38);
     QCOMPARE(entryOnDisk(QStringLiteral("Presets/Head phones")).toByteArray().size(), 38);
+    // A key that no command line could name, from another writer, is no preset.
+    plantEntry(QStringLiteral("Presets/a;b"), unusualRecord());
     expectDone(runCommand({"--presets"}), "Head phones\nSpeakers\n");
 
     expectDone(runCommand({"--load", "--preset", "Speakers"}));
@@ -380,9 +382,11 @@ void ProfileCommandsTest::refusedSaveKeepsTheEntry_data()
     QTest::addColumn<QString>("key");
     QTest::newRow("the window's entry") << QStringList{"--save"} << QString(ProfileKey);
     QTest::newRow("a preset") << QStringList{"--save", "--preset", "Speakers"} << QStringLiteral("Presets/Speakers");
+    QTest::newRow("a preset's removal") << QStringList{"--delete-preset", "Speakers"} << QStringLiteral("Presets/Speakers");
 }
 
 // Root may write where the test makes the folder read-only: then as nobody.
+// Every entry stays as it was, the one the command was about too.
 void ProfileCommandsTest::refusedSaveKeepsTheEntry()
 {
     if (runningAsRoot()) {
