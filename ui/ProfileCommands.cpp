@@ -68,8 +68,9 @@ int restoreAtLogin(const std::optional<bool> on, const std::optional<QString> &p
         const AutostartState state = readAutostartEntry();
         if (!state.on)
             printLine(QStringLiteral("off"));
-        else if (state.loadsTheProfile)
-            printLine(QStringLiteral("on: at login, tarvendoquil --load loads the %1").arg(profileEntry(state.preset).description));
+        else if (const ProfileEntry entry = profileEntry(state.preset); state.loadsTheProfile)
+            printLine(QStringLiteral("on: at login, tarvendoquil --load loads the %1%2")
+                          .arg(entry.description, storedRecord(entry) ? QString() : QStringLiteral(", which the profile does not hold")));
         else
             printLine(QStringLiteral("on: at login, the desktop runs %1").arg(state.command));
         return 0;

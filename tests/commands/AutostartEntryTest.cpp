@@ -135,7 +135,7 @@ void AutostartEntryTest::whatTheUserChangedIsSaid_data()
                                      << QByteArray("on: at login, the desktop runs alsactl restore\n");
     QTest::newRow("a preset escaped otherwise")
         << QByteArray("[Desktop Entry]\nName=T\nExec = tarvendoquil --load --preset \"Head\\sphones\"\n[Desktop Action x]\nExec=other\n")
-        << QByteArray("on: at login, tarvendoquil --load loads the preset \"Head phones\"\n");
+        << QByteArray("on: at login, tarvendoquil --load loads the preset \"Head phones\", which the profile does not hold\n");
     QTest::newRow("no command") << QByteArray("[Desktop Entry]\nType=Application\nName=T\n") << QByteArray("off\n");
 }
 
