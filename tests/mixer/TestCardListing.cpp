@@ -86,6 +86,8 @@ void TestCardListing::listsEveryCardAndMarksThePanelsOwn_data()
     QTest::newRow("TARVENDOQUIL_CARD names a device that is not listed: first")
         << QByteArrayList{AlsaOnboardDevice} << unset << QByteArray(AlsaLiveValueDevice)
         << QStringList{marked(LiveValueRow), OnboardRow} << 0;
+    QTest::newRow("TARVENDOQUIL_CARD names a listed card by another device: in its place, once")
+        << onboardAndLive << unset << QByteArray("tarvendoquil_live:1") << QStringList{OnboardRow, marked(LiveRow)} << 0;
     QTest::newRow("each device once") << QByteArrayList{AlsaLiveDevice, AlsaOnboardDevice, AlsaLiveDevice} << unset << unset
                                       << QStringList{marked(LiveRow), OnboardRow} << 0;
     QTest::newRow("a device that does not open, with what alsa-lib said")
