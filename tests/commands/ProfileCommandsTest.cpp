@@ -63,10 +63,19 @@ QByteArray contents(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Another writer's entry, put in through a copy of the file: QSettings on the
+// profile itself would wait for the store's lock file, which stays in place.
 void plantEntry(const QString &key, const QVariant &value)
 {
-    QSettings settings(testProfileFile(), QSettings::IniFormat);
-    settings.setValue(key, value);
+    const QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("planted.ini"));
+    QFile::copy(testProfileFile(), copy);
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        settings.setValue(key, value);
+    }
+    QFile::remove(testProfileFile());
+    QVERIFY(QFile::copy(copy, testProfileFile()));
 }
 
 // The entry as the file on disk holds it now, read from a copy of the file of
