@@ -3,6 +3,7 @@
 # in place, its library dependencies found by dpkg-shlibdeps (package dpkg-dev).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvendoquil)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tarvendoquil developers")
 set(CPACK_PACKAGE_CONTACT "Tarvendoquil developers <tarvendoquil@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mixer panel for the Creative SB Live! 5.1")

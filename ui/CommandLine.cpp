@@ -2,6 +2,7 @@
 
 #include "mixer/system/StderrLine.h"
 #include "ui/ProfileCommands.h"
+#include "ui/ProgramVersion.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -112,7 +113,7 @@ std::optional<int> handleCommandLine(int argc, const char *const *argv)
         return 0;
     }
     if (parser.isSet(version)) {
-        std::puts("tarvendoquil " TARVENDOQUIL_VERSION);
+        std::printf("tarvendoquil %s\n", ProgramVersion);
         return 0;
     }
     const ProfileCommandOptions::Request request = profileCommands.request(parser);

@@ -1,6 +1,7 @@
 #include "tests/desktop/CommandLineTest.h"
 
 #include "tests/support/ProgramRun.h"
+#include "ui/ProgramVersion.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -42,10 +43,11 @@ void CommandLineTest::endsBeforeWindow_data()
     QTest::addColumn<QString>("err");
 
     const QString usage = QStringLiteral("Usage: tarvendoquil [^\\n]*\\nTry \"tarvendoquil --help\" for more\\.\\n");
-    QTest::newRow("--version") << QStringList{"--version"} << "simulated" << 0 << "tarvendoquil 1\\.02\\n" << "";
-    QTest::newRow("-v") << QStringList{"-v"} << "simulated" << 0 << "tarvendoquil 1\\.02\\n" << "";
+    const QString version = "tarvendoquil " + QRegularExpression::escape(QLatin1String(ProgramVersion)) + "\\n";
+    QTest::newRow("--version") << QStringList{"--version"} << "simulated" << 0 << version << "";
+    QTest::newRow("-v") << QStringList{"-v"} << "simulated" << 0 << version << "";
     QTest::newRow("Qt's options are let through") << QStringList{"-platform", "offscreen", "-style=fusion", "-reverse", "--version"}
-                                                  << "simulated" << 0 << "tarvendoquil 1\\.02\\n" << "";
+                                                  << "simulated" << 0 << version << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << "simulated" << 2 << ""
                                     << "tarvendoquil: Unknown option 'bogus'\\.\\n" + usage;
     QTest::newRow("argument") << QStringList{"extra"} << "simulated" << 2 << ""

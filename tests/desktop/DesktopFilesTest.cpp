@@ -1,7 +1,9 @@
 #include "tests/desktop/DesktopFilesTest.h"
 
 #include "tests/support/ProgramRun.h"
+#include "ui/ProgramVersion.h"
 
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
@@ -33,6 +35,27 @@ void DesktopFilesTest::validates()
     QVERIFY2(check.finished && check.exitCode == 0, qPrintable(validator + ": " + said));
     // Not even a hint: the validators print nothing else but appstreamcli's summary.
     QVERIFY2(!said.contains(QRegularExpression("^[EW]: |warning|error|hint", QRegularExpression::MultilineOption)), qPrintable(said));
+}
+
+void DesktopFilesTest::carriesTheVersion_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("pattern"); // %1 is the version
+    QTest::newRow("manual page") << "tarvendoquil.1" << R"(^\.TH TARVENDOQUIL 1 "[0-9-]+" "tarvendoquil %1" )";
+    QTest::newRow("software-centre entry") << "org.example.tarvendoquil.metainfo.xml" << R"(<release version="%1" )";
+}
+
+// The configured files name the version that the build was configured with.
+void DesktopFilesTest::carriesTheVersion()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, pattern);
+    QFile configured(BinaryDir + '/' + file);
+    QVERIFY2(configured.open(QIODevice::ReadOnly), qPrintable(configured.fileName()));
+    const QString text = QString::fromUtf8(configured.readAll());
+    const QRegularExpression expected(pattern.arg(QRegularExpression::escape(QLatin1String(ProgramVersion))),
+                                      QRegularExpression::MultilineOption);
+    QVERIFY2(expected.match(text).hasMatch(), qPrintable(expected.pattern()));
 }
 
 void DesktopFilesTest::launcherIcon_data()

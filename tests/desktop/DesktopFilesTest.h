@@ -18,6 +18,8 @@ public:
 private Q_SLOTS:
     void validates_data();
     void validates();
+    void carriesTheVersion_data();
+    void carriesTheVersion();
     void launcherIcon_data();
     void launcherIcon();
 };

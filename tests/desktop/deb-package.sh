@@ -2,7 +2,7 @@
 # Builds the Debian package as the README tells a user to (a Release build of the
 # program alone, then cpack -G DEB) and checks its name, its fields, its library
 # dependencies and its files, then validates what it would install.
-# Usage: deb-package.sh <source folder> <build folder>
+# Usage: deb-package.sh <source folder> <build folder> <version>
 set -euo pipefail
 
 fail() {
@@ -12,6 +12,7 @@ fail() {
 
 source=$1
 build=$2
+version=$3
 mkdir -p "$build"
 cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVENDOQUIL_BUILD_TESTS=OFF -DTARVENDOQUIL_BUILD_BENCH=OFF \
     >"$build/configure.log" || fail "configuring failed: $(cat "$build/configure.log")"
@@ -19,14 +20,14 @@ cmake --build "$build" -j "$(nproc)" >"$build/build.log" || fail "building faile
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >cpack.log) || fail "cpack failed: $(cat "$build/cpack.log")"
 
-deb=$build/tarvendoquil_1.02_$(dpkg --print-architecture).deb
+deb=$build/tarvendoquil_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $(basename "$deb"), but: $(cd "$build" && ls -- *.deb 2>/dev/null)"
 
 field() {
     dpkg-deb --field "$deb" "$1"
 }
 [ "$(field Package)" = tarvendoquil ] || fail "package name $(field Package)"
-[ "$(field Version)" = 1.02 ] || fail "version $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 [ "$(field Section)" = sound ] || fail "section $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 field Description | grep -q "SB Live! 5.1" || fail "description: $(field Description)"
@@ -56,5 +57,5 @@ rm -rf "$build/unpacked"
 dpkg-deb --extract "$deb" "$build/unpacked"
 appstreamcli validate-tree --no-net "$build/unpacked" || fail "the installed tree does not validate"
 desktop-file-validate "$build/unpacked/usr/share/applications/tarvendoquil.desktop" || fail "the installed desktop entry"
-[ "$("$build/unpacked/usr/bin/tarvendoquil" --version)" = "tarvendoquil 1.02" ] || fail "the installed program's version"
+[ "$("$build/unpacked/usr/bin/tarvendoquil" --version)" = "tarvendoquil $version" ] || fail "the installed program's version"
 echo PASS

@@ -3,6 +3,7 @@
 #include "mixer/MixerAccess.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PanelFixture.h"
+#include "ui/ProgramVersion.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 
@@ -92,7 +93,7 @@ void StartUpTest::appendsInformationAfterTheDefinitionLines()
     const QStringList lines = memoLines(*panel.form);
     QCOMPARE(lines.size(), 2 + 1 + 7);
     QCOMPARE(lines.at(0), "Tarvendoquil, mixer panel for the Creative SB Live! 5.1");
-    QVERIFY(lines.at(1).startsWith("Version 1.02 "));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("Version %1 ").arg(QLatin1String(ProgramVersion))));
     QCOMPARE(lines.mid(2), (QStringList{"uniaudio version: 1.02", "card no: 0", "card type: 5", "card id: Live", "driver: ",
                                         "name: ", "longname: ", "mixername: "}));
 }

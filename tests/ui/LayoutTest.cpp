@@ -1,6 +1,7 @@
 #include "tests/ui/LayoutTest.h"
 
 #include "tests/support/PanelFixture.h"
+#include "ui/ProgramVersion.h"
 #include "ui/ScreenPlacement.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
@@ -291,8 +292,9 @@ void LayoutTest::textArea()
     // The definition's two lines come first; the start-up appends after them.
     QVERIFY(lines.size() >= 2);
     QCOMPARE(lines[0], QStringLiteral("Tarvendoquil, mixer panel for the Creative SB Live! 5.1"));
-    QVERIFY(lines[1].startsWith(QLatin1String("Version 1.02 ")));
-    QVERIFY(lines[1].size() > 13);
+    const QString versionLine = QStringLiteral("Version %1 ").arg(QLatin1String(ProgramVersion));
+    QVERIFY2(lines[1].startsWith(versionLine), qPrintable(lines[1]));
+    QVERIFY(lines[1].size() > versionLine.size());
 }
 
 void LayoutTest::menu()
