@@ -1,6 +1,6 @@
 #include "state/SettingsRecord.h"
 
-#include <cstring>
+#include <QtEndian>
 
 namespace
 {
@@ -17,14 +17,12 @@ const std::byte *fieldBytes(const TMixerSettings &settings, Field field)
 
 std::int16_t levelOf(const TMixerSettings &settings, Field field)
 {
-    std::int16_t value;
-    std::memcpy(&value, fieldBytes(settings, field), sizeof value);
-    return value;
+    return qFromLittleEndian<std::int16_t>(fieldBytes(settings, field));
 }
 
 void setLevel(TMixerSettings &settings, Field field, std::int16_t value)
 {
-    std::memcpy(fieldBytes(settings, field), &value, sizeof value);
+    qToLittleEndian(value, fieldBytes(settings, field));
 }
 
 bool flagOf(const TMixerSettings &settings, Field field)

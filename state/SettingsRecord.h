@@ -5,6 +5,7 @@
 #include <cstdint>
 
 // Copy a field's value in or out of the packed record; never a reference to it.
+// Levels are stored little-endian whatever the machine's byte order.
 std::int16_t levelOf(const TMixerSettings &settings, Field field);
 void setLevel(TMixerSettings &settings, Field field, std::int16_t value);
 // Any non-zero byte reads as true; true is stored as 1.

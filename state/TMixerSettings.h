@@ -1,13 +1,13 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
 // The whole panel in 38 packed bytes; its byte image is also the stored profile
-// value, so the layout must never change. Levels are little-endian 16-bit signed,
-// flags one byte (any non-zero byte is true). Fields stand at odd offsets: copy
-// them in and out, never bind a reference or pointer to one.
+// value, so the layout must never change. Levels are little-endian 16-bit signed
+// on every machine, flags one byte (any non-zero byte is true). Fields stand at
+// odd offsets: copy them in and out through state/SettingsRecord.h, which also
+// turns the byte order, never bind a reference or pointer to one.
 struct __attribute__((packed)) TMixerSettings {
     std::int16_t MasterL;
     std::int16_t MasterR;
@@ -36,7 +36,6 @@ struct __attribute__((packed)) TMixerSettings {
     std::uint8_t Enable3D;
 };
 
-static_assert(std::endian::native == std::endian::little, "the stored record is little-endian");
 static_assert(sizeof(TMixerSettings) == 38);
 static_assert(offsetof(TMixerSettings, MasterL) == 0);
 static_assert(offsetof(TMixerSettings, MasterR) == 2);
