@@ -21,4 +21,17 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's faces: DejaVu Sans and DejaVu Serif, the italic ones among the extra faces.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra")
+
+# The package's documents, where Debian looks for them: the machine-readable
+# copyright, and the changelog compressed with -9n so that it is the same from
+# build to build.
+set(doc_folder ${CMAKE_INSTALL_DATADIR}/doc/tarvendoquil)
+find_program(GZIP gzip REQUIRED)
+add_custom_command(OUTPUT changelog.gz
+    COMMAND ${GZIP} -9n -c ${TARVENDOQUIL_CHANGELOG} > changelog.gz
+    DEPENDS ${TARVENDOQUIL_CHANGELOG})
+add_custom_target(tarvendoquil_changelog ALL DEPENDS changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${doc_folder})
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/copyright DESTINATION ${doc_folder})
+
 include(CPack)

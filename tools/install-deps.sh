@@ -6,12 +6,14 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools
+    qt6-svg-dev  # renders the launcher icons at build time; the program does not link it
     libasound2-dev
     libbenchmark-dev libxcb1-dev libxcb-record0-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb openbox xdotool x11-utils xclip
     desktop-file-utils appstream groff-base  # the checks of the desktop entry, the AppStream entry, the manual page
     dpkg-dev file  # the Debian package's library dependencies
+    lintian  # the Debian package's check
     alsa-utils  # amixer, the ALSA client that checks the panel over ALSA
     dbus-daemon at-spi2-core libglib2.0-bin  # a session and an accessibility bus, gdbus: what a screen reader reads
 )

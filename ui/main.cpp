@@ -1,5 +1,6 @@
 #include "mixer/DriverSelection.h"
 #include "ui/CommandLine.h"
+#include "ui/DesktopId.h"
 #include "ui/DisplayOpening.h"
 #include "ui/UnitVolume.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char **argv)
     installDriver(std::move(choice.driver));
 
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("tarvendoquil"));
+    QGuiApplication::setDesktopFileName(QLatin1String(DesktopId));
 
     TFormVolume FormVolume;
     FormVolume.show();

@@ -1,26 +1,67 @@
 #include "tests/desktop/DesktopFilesTest.h"
 
 #include "tests/support/ProgramRun.h"
+#include "ui/DesktopId.h"
 #include "ui/ProgramVersion.h"
 
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTest>
+
+#include <cmath>
 
 namespace
 {
 const QString SourceDir = QStringLiteral(TARVENDOQUIL_UI_SOURCE_DIR);
 const QString BinaryDir = QStringLiteral(TARVENDOQUIL_UI_BINARY_DIR);
+
+// How far the 48 px icon, scaled down, may stray from the 32 px picture: the
+// mean difference per colour channel (of 255), and the difference in the share
+// of the square that is more than half opaque.
+constexpr double MeanTolerance = 0.10;
+constexpr double CoverageTolerance = 0.05;
+
+QImage launcherPng(int size)
+{
+    return QImage(QStringLiteral("%1/icons/%2x%2/%3.png").arg(BinaryDir).arg(size).arg(QLatin1String(DesktopId)))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The share of the square that is more than half opaque.
+double coverage(const QImage &image)
+{
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            opaque += qAlpha(image.pixel(x, y)) > 127;
+    return double(opaque) / (image.width() * image.height());
+}
+
+// The mean absolute difference per channel of two premultiplied images of one size, as a share of 255.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q))
+                + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * 255 * a.width() * a.height());
+}
 }
 
 void DesktopFilesTest::validates_data()
 {
     QTest::addColumn<QString>("validator");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("desktop entry") << "desktop-file-validate" << QStringList{SourceDir + "/tarvendoquil.desktop"};
+    const QString id = QLatin1String(DesktopId);
+    QTest::newRow("desktop entry") << "desktop-file-validate" << QStringList{BinaryDir + '/' + id + ".desktop"};
     QTest::newRow("software-centre entry")
-        << "appstreamcli" << QStringList{"validate", "--no-net", BinaryDir + "/org.example.tarvendoquil.metainfo.xml"};
+        << "appstreamcli" << QStringList{"validate", "--pedantic", "--no-net", BinaryDir + '/' + id + ".metainfo.xml"};
     // groff's warnings name what man would show wrongly; -z draws nothing.
     QTest::newRow("manual page") << "groff" << QStringList{"-man", "-Tutf8", "-ww", "-z", BinaryDir + "/tarvendoquil.1"};
 }
@@ -42,7 +83,7 @@ void DesktopFilesTest::carriesTheVersion_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("pattern"); // %1 is the version
     QTest::newRow("manual page") << "tarvendoquil.1" << R"(^\.TH TARVENDOQUIL 1 "[0-9-]+" "tarvendoquil %1" )";
-    QTest::newRow("software-centre entry") << "org.example.tarvendoquil.metainfo.xml" << R"(<release version="%1" )";
+    QTest::newRow("software-centre entry") << QLatin1String(DesktopId) + ".metainfo.xml" << R"(<release version="%1" )";
 }
 
 // The configured files name the version that the build was configured with.
@@ -61,28 +102,62 @@ void DesktopFilesTest::carriesTheVersion()
 void DesktopFilesTest::launcherIcon_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("picture"); // the XPM picture drawn for this size, if any
     QTest::newRow("16") << 16 << "tarvendoquil-16.xpm";
     QTest::newRow("32") << 32 << "tarvendoquil.xpm";
-    QTest::newRow("64") << 64 << "tarvendoquil.xpm";
-    QTest::newRow("128") << 128 << "tarvendoquil.xpm";
+    QTest::newRow("48") << 48 << "";
+    QTest::newRow("64") << 64 << "";
+    QTest::newRow("128") << 128 << "";
 }
 
-// Each icon is its picture with every pixel repeated, never smoothed.
+// Each icon is square, of its size and no empty picture; the sizes drawn as
+// pixels are those pictures exactly.
 void DesktopFilesTest::launcherIcon()
 {
     QFETCH(int, size);
     QFETCH(QString, picture);
-    const QImage icon = QImage(QStringLiteral("%1/icons/%2x%2/tarvendoquil.png").arg(BinaryDir).arg(size)).convertToFormat(QImage::Format_ARGB32);
-    const QImage source = QImage(SourceDir + '/' + picture).convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!source.isNull());
+    const QImage icon = launcherPng(size);
     QCOMPARE(icon.size(), QSize(size, size));
-    const int factor = size / source.width();
-    QCOMPARE(source.width() * factor, size);
+    // The disc alone covers about half of the square.
+    const double covered = coverage(icon);
+    QVERIFY2(covered > 0.4 && covered < 0.9, qPrintable(QString::number(covered)));
+    if (picture.isEmpty())
+        return;
+    const QImage source = QImage(SourceDir + '/' + picture).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(source.size(), icon.size());
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            if (icon.pixel(x, y) != source.pixel(x / factor, y / factor))
+            if (icon.pixel(x, y) != source.pixel(x, y))
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs from the picture's").arg(x).arg(y)));
+}
+
+// The scalable picture renders square at every size, and is what the package installs.
+void DesktopFilesTest::scalableIcon()
+{
+    QSvgRenderer renderer(SourceDir + "/tarvendoquil.svg");
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBoxF().width(), renderer.viewBoxF().height());
+    QVERIFY(!renderer.viewBoxF().isEmpty());
+}
+
+// Rendered from the scalable picture, the 48 px icon scaled down to 32 px is the
+// 32 px picture up to smoothing: per pixel and colour channel, premultiplied, the
+// mean difference stays within MeanTolerance of 255, and the opaque outlines
+// cover the same places within CoverageTolerance.
+void DesktopFilesTest::iconLooksTheSameAtEverySize()
+{
+    const QImage drawn = QImage(SourceDir + "/tarvendoquil.xpm").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage scaled = launcherPng(48)
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                              .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(drawn.size(), QSize(32, 32));
+    const double mean = meanDifference(drawn, scaled);
+    const double covered = std::abs(coverage(drawn) - coverage(scaled));
+    // A mirrored picture, the same colours in the wrong places, must not pass.
+    const double mirrored = meanDifference(drawn, scaled.mirrored(true, false));
+    QVERIFY2(mean <= MeanTolerance, qPrintable(QStringLiteral("mean difference %1").arg(mean)));
+    QVERIFY2(covered <= CoverageTolerance, qPrintable(QStringLiteral("coverage differs by %1").arg(covered)));
+    QVERIFY2(mirrored > MeanTolerance, qPrintable(QStringLiteral("mirrored: mean difference %1").arg(mirrored)));
 }
 
 QTEST_GUILESS_MAIN(DesktopFilesTest)

@@ -5,7 +5,8 @@
 #include <QObject>
 
 // What the desktop reads of the program: the desktop entry, the software-centre
-// entry and the manual page, each through its own validator, and the launcher icons.
+// entry and the manual page, each through its own validator, and the launcher icons
+// at every size.
 class DesktopFilesTest : public QObject
 {
     Q_OBJECT
@@ -22,4 +23,6 @@ private Q_SLOTS:
     void carriesTheVersion();
     void launcherIcon_data();
     void launcherIcon();
+    void scalableIcon();
+    void iconLooksTheSameAtEverySize();
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package as the README tells a user to (a Release build of the
 # program alone, then cpack -G DEB) and checks its name, its fields, its library
-# dependencies and its files, then validates what it would install.
-# Usage: deb-package.sh <source folder> <build folder> <version>
+# dependencies and its files, then lintian's verdict and what it would install.
+# Usage: deb-package.sh <source folder> <build folder> <version> <desktop id>
 set -euo pipefail
 
 fail() {
@@ -13,6 +13,7 @@ fail() {
 source=$1
 build=$2
 version=$3
+id=$4
 mkdir -p "$build"
 cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVENDOQUIL_BUILD_TESTS=OFF -DTARVENDOQUIL_BUILD_BENCH=OFF \
     >"$build/configure.log" || fail "configuring failed: $(cat "$build/configure.log")"
@@ -37,25 +38,65 @@ for library in libqt6widgets6 libasound2; do
     grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "no dependency on $library: $depends"
 done
 
-# The program, its desktop entry, its icons, its software-centre entry and its manual page; nothing of the tests.
+# The program, its desktop entry, its icons, its software-centre entry, its
+# manual page, its copyright and its changelog; nothing of the tests.
 dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | sort >"$build/contents.txt"
-sort >"$build/expected.txt" <<'LIST'
-./usr/bin/tarvendoquil
-./usr/share/applications/tarvendoquil.desktop
-./usr/share/icons/hicolor/128x128/apps/tarvendoquil.png
-./usr/share/icons/hicolor/16x16/apps/tarvendoquil.png
-./usr/share/icons/hicolor/32x32/apps/tarvendoquil.png
-./usr/share/icons/hicolor/64x64/apps/tarvendoquil.png
-./usr/share/man/man1/tarvendoquil.1
-./usr/share/metainfo/org.example.tarvendoquil.metainfo.xml
-LIST
+{
+    echo ./usr/bin/tarvendoquil
+    echo "./usr/share/applications/$id.desktop"
+    for size in 16 32 48 64 128; do
+        echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+    done
+    echo "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+    echo ./usr/share/doc/tarvendoquil/changelog.gz
+    echo ./usr/share/doc/tarvendoquil/copyright
+    echo ./usr/share/man/man1/tarvendoquil.1.gz
+    echo "./usr/share/metainfo/$id.metainfo.xml"
+} | sort >"$build/expected.txt"
 diff -u "$build/expected.txt" "$build/contents.txt" || fail "the package holds other files than expected"
+
+# Lintian: no error and no warning; every remaining tag (info, pedantic) is one
+# that the README's install section lists with its reason.
+lintian --info --pedantic --fail-on error,warning "$deb" >"$build/lintian.txt" 2>&1 \
+    || fail "lintian: $(cat "$build/lintian.txt")"
+for tag in $(sed -n -E 's/^[IPX]: tarvendoquil: ([a-z0-9-]+).*/\1/p' "$build/lintian.txt" | sort -u); do
+    grep -q -- "\`$tag\`" "$source/README.md" || fail "lintian's $tag is not in the README: $(cat "$build/lintian.txt")"
+done
+
+rm -rf "$build/unpacked"
+dpkg-deb --extract "$deb" "$build/unpacked"
+doc=$build/unpacked/usr/share/doc/tarvendoquil
+
+# The copyright in Debian's machine-readable format, with the licence's text where Debian keeps it.
+head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "the copyright file is not machine-readable: $(head -n 1 "$doc/copyright")"
+grep -qx 'License: GPL-2.0-or-later' "$doc/copyright" || fail "the copyright file names no GPL-2.0-or-later"
+grep -q '/usr/share/common-licenses/GPL-2' "$doc/copyright" || fail "the copyright file does not point at the GPL's text"
+
+# Compressed as gzip -9n does: best compression, no file name, no time, so the
+# package is the same from build to build.
+reproducibly_gzipped() {
+    local header
+    header=$(od -An -tx1 -N10 "$1" | tr -d ' \n')
+    # magic 1f8b, deflate 08, no flags 00, time 00000000, best compression 02
+    [[ $header == 1f8b08000000000002* ]] && gzip -t "$1"
+}
+reproducibly_gzipped "$doc/changelog.gz" || fail "changelog.gz is not compressed with gzip -9n"
+zcat "$doc/changelog.gz" | head -n 1 | grep -q "^tarvendoquil ($version) " || fail "the changelog's latest entry is not for $version"
+man=$build/unpacked/usr/share/man/man1/tarvendoquil.1.gz
+reproducibly_gzipped "$man" || fail "the manual page is not compressed with gzip -9n"
+zcat "$man" | grep -q "^\.TH TARVENDOQUIL 1 .*\"tarvendoquil $version\"" || fail "the manual page is not the program's"
+
+# Every icon is a square PNG of its size; the scalable one is SVG.
+for size in 16 32 48 64 128; do
+    file -b "$build/unpacked/usr/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "^PNG image data, $size x $size," \
+        || fail "the ${size} px icon is no $size x $size PNG"
+done
+file -b "$build/unpacked/usr/share/icons/hicolor/scalable/apps/$id.svg" | grep -q '^SVG' || fail "the scalable icon is no SVG"
 
 # What it installs, checked in place: the software-centre entry finds its desktop
 # entry, the entry validates, and the program runs.
-rm -rf "$build/unpacked"
-dpkg-deb --extract "$deb" "$build/unpacked"
-appstreamcli validate-tree --no-net "$build/unpacked" || fail "the installed tree does not validate"
-desktop-file-validate "$build/unpacked/usr/share/applications/tarvendoquil.desktop" || fail "the installed desktop entry"
+appstreamcli validate-tree --pedantic --no-net "$build/unpacked" || fail "the installed tree does not validate"
+desktop-file-validate "$build/unpacked/usr/share/applications/$id.desktop" || fail "the installed desktop entry"
 [ "$("$build/unpacked/usr/bin/tarvendoquil" --version)" = "tarvendoquil $version" ] || fail "the installed program's version"
 echo PASS
