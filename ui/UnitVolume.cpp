@@ -7,7 +7,6 @@
 #include "mixer/MixerAccess.h"
 #include "ui/PanelStyle.h"
 #include "ui/PointerMenu.h"
-#include "ui/ProgramVersion.h"
 #include "ui/ScreenPlacement.h"
 #include "ui/TTrackBar.h"
 #include "ui_UnitVolume.h"
@@ -42,8 +41,6 @@ std::unique_ptr<Ui::FormVolume> buildComponents(QWidget *form)
 {
     auto ui = std::make_unique<Ui::FormVolume>();
     ui->setupUi(form);
-    // The definition's version line leaves the number to the build.
-    ui->MemoAbout->setPlainText(ui->MemoAbout->toPlainText().arg(QLatin1String(ProgramVersion)));
     return ui;
 }
 
