@@ -18,8 +18,9 @@ const QString SourceDir = QStringLiteral(TARVENDOQUIL_UI_SOURCE_DIR);
 const QString BinaryDir = QStringLiteral(TARVENDOQUIL_UI_BINARY_DIR);
 
 // How far the 48 px icon, scaled down, may stray from the 32 px picture: the
-// mean difference per colour channel (of 255), and the difference in the share
-// of the square that is more than half opaque.
+// mean difference per channel, alpha included, as a share of 255 (measured:
+// 0.05; the picture mirrored gives 0.22), and the difference in the share of the
+// square that is more than half opaque (measured: 0.01).
 constexpr double MeanTolerance = 0.10;
 constexpr double CoverageTolerance = 0.05;
 
@@ -141,9 +142,9 @@ void DesktopFilesTest::scalableIcon()
 }
 
 // Rendered from the scalable picture, the 48 px icon scaled down to 32 px is the
-// 32 px picture up to smoothing: per pixel and colour channel, premultiplied, the
-// mean difference stays within MeanTolerance of 255, and the opaque outlines
-// cover the same places within CoverageTolerance.
+// 32 px picture up to smoothing: per pixel and channel, premultiplied, the mean
+// difference stays within MeanTolerance, and as much of the square is opaque
+// within CoverageTolerance.
 void DesktopFilesTest::iconLooksTheSameAtEverySize()
 {
     const QImage drawn = QImage(SourceDir + "/tarvendoquil.xpm").convertToFormat(QImage::Format_ARGB32_Premultiplied);
