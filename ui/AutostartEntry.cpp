@@ -1,6 +1,7 @@
 #include "ui/AutostartEntry.h"
 
 #include "mixer/system/StderrLine.h"
+#include "ui/DesktopId.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +99,7 @@ QByteArray autostartEntryText(const std::optional<QString> &preset)
            "Comment=Puts the mixer settings saved in the profile back onto the sound card at login\n"
            "Exec=" + command + "\n"
            "TryExec=" + QByteArray(Program) + "\n"
-           "Icon=tarvendoquil\n"
+           "Icon=" + QByteArray(DesktopId) + "\n"
            "Terminal=false\n"
            "StartupNotify=false\n"
            "NoDisplay=true\n";

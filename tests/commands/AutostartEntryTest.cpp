@@ -4,6 +4,7 @@
 #include "tests/commands/CommandRuns.h"
 #include "tests/store/ProfileFixture.h"
 #include "ui/AutostartEntry.h"
+#include "ui/DesktopId.h"
 #include "ui/ProfileEntry.h"
 
 #include <QDir>
@@ -99,7 +100,7 @@ void AutostartEntryTest::writtenValidatedReadBackAndRemoved()
     QVERIFY2(validator.finished && validator.exitCode == 0 && validator.out.isEmpty(), (validator.out + validator.err).constData());
     const QByteArrayList written = lines(text);
     QCOMPARE(written.value(0), "[Desktop Entry]");
-    for (const QByteArray &line : {QByteArray("Type=Application"), QByteArray("Name=Tarvendoquil"), QByteArray("Icon=tarvendoquil"),
+    for (const QByteArray &line : {QByteArray("Type=Application"), QByteArray("Name=Tarvendoquil"), QByteArray("Icon=") + DesktopId,
                                    QByteArray("TryExec=tarvendoquil"), exec})
         QVERIFY2(written.contains(line), text.constData());
     QStringList arguments{"tarvendoquil", "--load"};
