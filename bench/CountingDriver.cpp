@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "bench/CountingDriver.h"
 
 CountingDriver::CountingDriver(std::unique_ptr<DriverInterface> inner)

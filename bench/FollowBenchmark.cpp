@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Following one outside change: another panel on the simulated card moves the
 // left Master level; the time runs from the window's wake-up, with the card's
 // notice waiting, until its slider shows the new level. The other panel's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "bench/ImagePutWatch.h"
 
 #include <xcb/record.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One step of a linked slider: the left Wave Front slider moves, the linked
 // right one follows. Two writes, each a lookup and a write: four driver calls.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Load: the saved record read from the profile, written to the card and shown.
 
 #include "bench/BenchCard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick for the whole-process figures: a Qt Widgets program that shows
 // one empty window of the panel's client size, and nothing else. With --label
 // the window shows one line of text as well, which is what any window with text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What building the window costs: the panel's window with its start-up against
 // the window definition alone, which is what any toolkit program with this
 // layout pays anyway.

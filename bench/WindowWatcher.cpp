@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Starts a program and watches its first window appear and get painted, for the
 // whole-process figures: the same watcher serves the panel and the minimal
 // windows alike.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The changelog in the sources, in Debian's format, newest entry first. Its
 # latest entry must be for the version that project() gives: a new version needs
 # its entry. The entry's day is the release date that the manual page and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Release builds are hardened as Debian builds its packages: with the flags that
 # dpkg-buildflags gives (every hardening feature on, unless the caller's
 # DEB_BUILD_MAINT_OPTIONS says otherwise), or with Debian's defaults where there

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian package: `cpack -G DEB` in a Release build gives
 # tarvendoquil_<version>_<architecture>.deb holding what `cmake --install` puts
 # in place, its library dependencies found by dpkg-shlibdeps (package dpkg-dev).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes a launcher icon of the given size as a PNG: an XPM picture drawn for
 // exactly that size, or the scalable SVG picture rendered at it. Runs at build
 // time only, so the program itself needs no SVG module.

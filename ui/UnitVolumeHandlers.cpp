@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's event handlers: thin entry points into the channel, record and
 // profile code, so that every strip and field is served by one routine.
 

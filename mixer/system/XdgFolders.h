@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // The XDG Base Directory rules: a folder variable such as XDG_CONFIG_HOME or

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the Debian package as the README tells a user to (a Release build of the
 # program alone, then cpack -G DEB) and checks its name, its fields, its library
 # dependencies and its files, then lintian's verdict and what it would install.

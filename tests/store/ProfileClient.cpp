@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drives the profile store from a process of its own, so that tests can run two
 // savers at once, kill one mid-save and see exactly what the store writes to stderr.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Saves a picture of the whole X screen, or of the part at X,Y of size WxH, as
 // PNG: grab_screen <file.png> [X Y W H]. The real-window tests keep one per
 // step and compare parts of the window, with no image tools needed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Shell functions for the test control plugin's SB Live! 5.1 over ALSA, checked
 # with alsa-utils' amixer, a client we did not write. Source it beside
 # x-session.sh, then:

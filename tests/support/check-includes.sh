@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Checks the libraries' boundaries over the sources' includes, under the tree
 # given (the project's root): outside its own folder, each backend is reached
 # only through its driver header, and nothing under mixer/ includes the rest of

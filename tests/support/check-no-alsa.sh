@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Each library given must use nothing of alsa-lib: no symbol of it undefined in
 # any of its objects. The alsa backend's library, given with --uses, must.
 set -euo pipefail

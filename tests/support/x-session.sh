@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Shell functions for running programs in a real X server with a window
 # manager, as a user sees them: the real-window tests and the whole-process
 # benchmarks share them. Source this file, then:

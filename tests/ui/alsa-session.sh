@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The whole panel over the ALSA backend, on the test control plugin's SB Live!
 # 5.1 in a real X server, checked with alsa-utils' amixer, a client we did not
 # write: the start-up shows the card's values and its card lines, keys and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # What a screen reader reads of the panel, through the desktop's accessibility
 # bus (AT-SPI), as Orca reads it: each volume slider's description is its
 # level in dB, renewed when a key moves it; the 3D depth keeps its own.

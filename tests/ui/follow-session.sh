@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Two panels on one simulated card in a real X server, then one panel over ALSA
 # on the test plugin's SB Live! 5.1 beside amixer: what one side changes, the
 # other panel shows at once, and its next key goes on from there; a burst of

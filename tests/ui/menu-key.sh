@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The menu on the real window, under a window manager: the Menu key opens it with
 # its lower-left corner at the pointer, whichever component has the focus (an
 # edit, the text area), and a right click at the same place opens it at the same place.

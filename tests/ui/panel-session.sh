@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The panel used as a person uses it, on the simulated card in a real X server:
 # keys through the tab order, a click on a link box, Save and Load by their keys
 # and through the context menu. After each step the simulated card's state file

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Starts the built panel in its own X server with a window manager, as a user
 # would see it, on the simulated card and in a profile of its own, and checks
 # the window itself: caption, fixed client size, offered actions, place, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A control device in user space for the tests of the ALSA backend and of the
 // whole panel: a sound card as alsa-lib shows it, of one of the shapes of
 // TestCardShapes, with its values in TestCardValues.
