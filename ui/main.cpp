@@ -7,8 +7,12 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char **argv)
 {
+    // A stderr whose reader has gone costs a line, not the panel.
+    std::signal(SIGPIPE, SIG_IGN);
     // The command line and the driver choice are settled before the display is opened.
     if (const std::optional<int> status = handleCommandLine(argc, argv))
         return *status;

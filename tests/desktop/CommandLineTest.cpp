@@ -7,6 +7,14 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <csignal>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace
 {
 // Runs the program where no display can be opened: the X11 platform and no
@@ -63,6 +71,13 @@ void CommandLineTest::endsBeforeWindow_data()
                                           << "tarvendoquil: cannot open the display: [^\\n]*\"no-such-platform\"[^\\n]*\\n";
     QTest::newRow("unknown driver, before the display") << QStringList{} << "bogus" << 2 << ""
                                                         << "tarvendoquil: [^\\n]*TARVENDOQUIL_DRIVER[^\\n]*\"bogus\"[^\\n]*\\n";
+    // What is echoed stays on its one line and cannot steer the terminal.
+    QTest::newRow("driver with a newline and an escape")
+        << QStringList{} << "bo\ngus\x1b[2J" << 2 << ""
+        << "tarvendoquil: TARVENDOQUIL_DRIVER is \"bo\\\\ngus\\\\x1b\\[2J\"[^\\n]*\\n";
+    QTest::newRow("argument with a newline and an escape")
+        << QStringList{"ex\ntra\x1b]0;x\x07"} << "simulated" << 2 << ""
+        << "tarvendoquil: unexpected argument \"ex\\\\ntra\\\\x1b\\]0;x\\\\x07\"\\n" + usage;
 }
 
 void CommandLineTest::endsBeforeWindow()
@@ -79,6 +94,44 @@ void CommandLineTest::endsBeforeWindow()
     const QString complained = QString::fromLocal8Bit(run.err);
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(said).hasMatch(), qPrintable(said));
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(complained).hasMatch(), qPrintable(complained));
+}
+
+void CommandLineTest::goneStderrCostsNothing()
+{
+    // A stderr whose reader has gone: the first line would raise SIGPIPE.
+    int pipeEnds[2];
+    QVERIFY(::pipe(pipeEnds) == 0);
+    ::close(pipeEnds[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    const QByteArray program = TARVENDOQUIL_PROGRAM;
+    char *const arguments[] = {const_cast<char *>(program.constData()), nullptr};
+    QByteArrayList environment{"TARVENDOQUIL_DRIVER=bogus", "QT_QPA_PLATFORM=offscreen"};
+    std::vector<char *> environmentPointers;
+    for (QByteArray &entry : environment)
+        environmentPointers.push_back(entry.data());
+    environmentPointers.push_back(nullptr);
+    // The parent keeps SIGPIPE as the program would find it from a shell.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaulted;
+    sigemptyset(&defaulted);
+    sigaddset(&defaulted, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaulted);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, program.constData(), &actions, &attributes, arguments, environmentPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(pipeEnds[1]);
+    QCOMPARE(spawned, 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(!WIFSIGNALED(status), qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status))));
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 2);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -20,4 +20,5 @@ private Q_SLOTS:
     void help();
     void endsBeforeWindow_data();
     void endsBeforeWindow();
+    void goneStderrCostsNothing();
 };
