@@ -52,3 +52,8 @@ DecibelLevel CountingDriver::levelInDecibels(std::int32_t card, const char *name
 {
     return m_inner->levelInDecibels(card, name, value);
 }
+
+bool CountingDriver::isSimulated() const
+{
+    return m_inner->isSimulated();
+}

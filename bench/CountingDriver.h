@@ -23,6 +23,7 @@ public:
     std::unique_ptr<CardWatcher> watchCard(std::int32_t card) override;
     // The inner driver's; not counted either.
     DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value) override;
+    bool isSimulated() const override;
 
     struct Counts {
         std::int64_t calls = 0; // of all six operations

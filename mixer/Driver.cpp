@@ -27,6 +27,11 @@ DecibelLevel DriverInterface::levelInDecibels(std::int32_t /*card*/, const char 
     return DecibelLevel::noScale();
 }
 
+bool DriverInterface::isSimulated() const
+{
+    return false;
+}
+
 std::unique_ptr<DriverInterface> installDriver(std::unique_ptr<DriverInterface> driver)
 {
     return std::exchange(driverSlot(), std::move(driver));

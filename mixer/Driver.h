@@ -33,6 +33,10 @@ public:
     // every step of a slider, so a backend keeps what it reads of a scale.
     // This default knows no scale.
     virtual DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value);
+
+    // Whether the cards exist only in software, so nothing the panel sets is
+    // heard. This default: a real card.
+    virtual bool isSimulated() const;
 };
 
 // The one process-wide driver, installed once before the window is built

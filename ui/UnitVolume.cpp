@@ -10,6 +10,7 @@
 #include "ui/PointerMenu.h"
 #include "ui/ScreenPlacement.h"
 #include "ui/TTrackBar.h"
+#include "ui/WindowCaption.h"
 #include "ui_UnitVolume.h"
 
 #include <QGroupBox>
@@ -110,6 +111,7 @@ TFormVolume::TFormVolume(QWidget *parent)
     , m_components(findPanelComponents(*this))
 {
     setWindowIcon(iconWithDoubleSize(Pictures::WindowIcon));
+    setWindowTitle(captionForCard(windowTitle(), installedDriver().isSimulated()));
     setFixedSize(size());
 
     // Group boxes and scroll bars painted without images or worker threads.

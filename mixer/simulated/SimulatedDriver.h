@@ -55,6 +55,7 @@ public:
     std::unique_ptr<CardWatcher> watchCard(std::int32_t card) override;
     // The real card's scales; nothing is read for them.
     DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value) override;
+    bool isSimulated() const override { return true; }
 
     // What a read gives now, and what the state file holds now: both read
     // again if the file has changed; the file's are none while there is no

@@ -139,6 +139,11 @@ DecibelLevel RecordingDriver::levelInDecibels(std::int32_t card, const char *nam
     return levelOnStepScale(scale->second, *control, value);
 }
 
+bool RecordingDriver::isSimulated() const
+{
+    return m_card ? m_card->isSimulated() : DriverInterface::isSimulated();
+}
+
 void RecordingDriver::raiseChange(const ControlSet &controls)
 {
     if (m_watcher)

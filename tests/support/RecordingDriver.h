@@ -66,6 +66,8 @@ public:
     // The own card's levels; on scripted answers those of scales, none elsewhere.
     // Not recorded: it is none of the six operations.
     DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value) override;
+    // The own card's; scripted answers stand for a real card.
+    bool isSimulated() const override;
 
     // Reports controls as changed through the last watcher handed out, as a card would.
     void raiseChange(const ControlSet &controls);

@@ -120,8 +120,11 @@ panel_title='Creative SBLive 5.1 Tarvendoquil'
 panel_start() {
     x_session_background "$@" >"$out/program.log" 2>&1
     panel=$!
-    window=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$panel" --name "^${panel_title}\$" | head -n1) \
-        || fail "no window named \"$panel_title\""
+    # The simulated card is named in the caption; a real card's is the panel's own.
+    local title=$panel_title
+    [ "${TARVENDOQUIL_DRIVER:-}" = alsa ] || title="$panel_title (simulated card)"
+    window=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$panel" --name "^$(sed "s/[()]/\\\\&/g" <<<"$title")\$" | head -n1) \
+        || fail "no window named \"$title\""
     xdotool windowactivate --sync "$window"
 }
 

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/ui/WindowIdentityTest.h"
 
+#include "mixer/simulated/SimulatedDriver.h"
 #include "tests/support/PanelFixture.h"
+#include "tests/support/SimulatedTestCard.h"
 #include "ui/UnitVolume.h"
 
 #include <QAccessible>
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -61,6 +64,28 @@ void WindowIdentityTest::windowIcon()
         for (int x = 0; x < 64; ++x)
             if (large.pixel(x, y) != small.pixel(x / 2, y / 2))
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of the 64-px icon differs").arg(x).arg(y)));
+}
+
+void WindowIdentityTest::captionNamesASimulatedCard_data()
+{
+    QTest::addColumn<bool>("simulated");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("simulated card") << true << QStringLiteral("Creative SBLive 5.1 Tarvendoquil (simulated card)");
+    QTest::newRow("a real card's driver") << false << QStringLiteral("Creative SBLive 5.1 Tarvendoquil");
+}
+
+void WindowIdentityTest::captionNamesASimulatedCard()
+{
+    QFETCH(bool, simulated);
+    QFETCH(QString, caption);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // The recording driver passes the simulated card's nature on, or serves scripted values as a real card.
+    const PanelFixture fixture = simulated
+        ? PanelFixture(std::make_unique<SimulatedDriver>(SimulatedTestVersion, folder.filePath(QStringLiteral("tarvendoquil/simulated-card"))))
+        : PanelFixture();
+    QCOMPARE(fixture.form->windowTitle(), caption);
+    QCOMPARE(accessibleName(fixture.form.get()), caption);
 }
 
 QTEST_MAIN(WindowIdentityTest)

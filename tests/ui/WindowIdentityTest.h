@@ -19,4 +19,6 @@ public:
 private Q_SLOTS:
     void accessibleNames();
     void windowIcon();
+    void captionNamesASimulatedCard_data();
+    void captionNamesASimulatedCard();
 };

@@ -1,0 +1,6 @@
+#include "ui/WindowCaption.h"
+
+QString captionForCard(const QString &caption, bool simulatedCard)
+{
+    return simulatedCard ? caption + QStringLiteral(" (simulated card)") : caption;
+}

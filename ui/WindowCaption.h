@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The window's caption for the card it drives: a simulated card is named in
+// it, so a panel started from a launcher does not pass for one on a real card.
+QString captionForCard(const QString &caption, bool simulatedCard);
