@@ -53,6 +53,11 @@ DecibelLevel CountingDriver::levelInDecibels(std::int32_t card, const char *name
     return m_inner->levelInDecibels(card, name, value);
 }
 
+bool CountingDriver::lastAccessFailed() const
+{
+    return m_inner->lastAccessFailed();
+}
+
 bool CountingDriver::isSimulated() const
 {
     return m_inner->isSimulated();

@@ -24,6 +24,7 @@ public:
     // The inner driver's; not counted either.
     DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value) override;
     bool isSimulated() const override;
+    bool lastAccessFailed() const override;
 
     struct Counts {
         std::int64_t calls = 0; // of all six operations

@@ -14,13 +14,14 @@ void FollowCard(TMixerSettings &settings, bool &SettingAll, const PanelComponent
         if (!row.control || !changed.contains(*row.control))
             continue;
         if (row.kind == FieldKind::Level) {
-            const std::int16_t level = MixerGetVolume(row.controlName(), row.index);
+            // A read that fails shows nothing new.
+            const std::optional<std::int16_t> level = MixerReadVolume(row.controlName(), row.index);
             QAbstractSlider *const slider = components.sliderOf(row.field);
-            if (level == slider->value())
+            if (!level || *level == slider->value())
                 continue;
-            setLevel(settings, row.field, level);
+            setLevel(settings, row.field, *level);
             // Its change event only refreshes the edit while SettingAll is set.
-            slider->setValue(level);
+            slider->setValue(*level);
         } else {
             const bool on = MixerGetSwitch(row.controlName(), row.index);
             QCheckBox *const box = components.boxOf(row.field);

@@ -6,17 +6,47 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
-void LevelSliderChange(const ChannelPanel &panel, Field level)
+namespace
+{
+// After a refused write the component shows what the card holds, never a
+// value the card does not have; with SettingAll set nothing is written back.
+// A read that fails too leaves everything as it is.
+void showCardLevel(const ChannelPanel &panel, Field level)
+{
+    const SettingsField &row = fieldRow(level);
+    const std::optional<std::int16_t> held = MixerReadVolume(row.controlName(), row.index);
+    if (!held)
+        return;
+    setLevel(panel.PP, level, *held);
+    const QScopedValueRollback showing(panel.SettingAll, true);
+    panel.components.sliderOf(level)->setValue(*held);
+}
+
+void showCardSwitch(const ChannelPanel &panel, Field switchField)
+{
+    const SettingsField &row = fieldRow(switchField);
+    const bool on = MixerGetSwitch(row.controlName(), row.index);
+    setFlag(panel.PP, switchField, on);
+    const QScopedValueRollback showing(panel.SettingAll, true);
+    panel.components.boxOf(switchField)->setChecked(on);
+}
+}
+
+bool LevelSliderChange(const ChannelPanel &panel, Field level)
 {
     const int position = panel.components.sliderOf(level)->value();
     if (QLineEdit *const edit = panel.components.editOf(level))
         edit->setText(QString::number(position));
     if (panel.SettingAll)
-        return;
+        return true;
     setLevel(panel.PP, level, static_cast<std::int16_t>(position));
     const SettingsField &row = fieldRow(level);
-    MixerSetVolume(row.controlName(), row.index, levelOf(panel.PP, level));
+    if (MixerWriteVolume(row.controlName(), row.index, levelOf(panel.PP, level)))
+        return true;
+    showCardLevel(panel, level);
+    return false;
 }
 
 void SwitchBoxClick(const ChannelPanel &panel, Field switchField)
@@ -28,5 +58,6 @@ void SwitchBoxClick(const ChannelPanel &panel, Field switchField)
         return;
     setFlag(panel.PP, switchField, checked);
     const SettingsField &row = fieldRow(switchField);
-    MixerSetSwitch(row.controlName(), row.index, flagOf(panel.PP, switchField));
+    if (!MixerWriteSwitch(row.controlName(), row.index, flagOf(panel.PP, switchField)))
+        showCardSwitch(panel, switchField);
 }

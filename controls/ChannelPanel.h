@@ -6,8 +6,9 @@
 
 // What every channel handler works on: the window's record, its SettingAll flag
 // and its components. A view of the window's own state, valid while it lives.
+// SettingAll is set by a handler only while it shows what the card holds.
 struct ChannelPanel {
     TMixerSettings &PP;
-    const bool &SettingAll;
+    bool &SettingAll;
     const PanelComponents &components;
 };

@@ -20,8 +20,8 @@ void StripSliderChange(const ChannelPanel &panel, Strip strip, Side side)
     const StereoStrip &row = stripRow(strip);
     const Field own = side == Side::Left ? row.left : row.right;
     const Field partner = side == Side::Left ? row.right : row.left;
-    LevelSliderChange(panel, own);
-    if (panel.SettingAll || !flagOf(panel.PP, row.link))
+    // A partner does not follow a value that the card refused.
+    if (!LevelSliderChange(panel, own) || panel.SettingAll || !flagOf(panel.PP, row.link))
         return;
     // The partner raises its change event only if it moves, which ends the mirroring.
     panel.components.sliderOf(partner)->setValue(levelOf(panel.PP, own));

@@ -32,6 +32,11 @@ bool DriverInterface::isSimulated() const
     return false;
 }
 
+bool DriverInterface::lastAccessFailed() const
+{
+    return false;
+}
+
 std::unique_ptr<DriverInterface> installDriver(std::unique_ptr<DriverInterface> driver)
 {
     return std::exchange(driverSlot(), std::move(driver));
@@ -86,4 +91,9 @@ std::unique_ptr<CardWatcher> DriverWatchCard(std::int32_t card)
 DecibelLevel DriverLevelInDecibels(std::int32_t card, const char *name, std::int32_t value)
 {
     return installedDriver().levelInDecibels(card, name, value);
+}
+
+bool DriverLastAccessFailed()
+{
+    return installedDriver().lastAccessFailed();
 }

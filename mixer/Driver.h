@@ -37,6 +37,11 @@ public:
     // Whether the cards exist only in software, so nothing the panel sets is
     // heard. This default: a real card.
     virtual bool isSimulated() const;
+
+    // Whether the last getValue or setValue failed: the read gave an error code
+    // rather than a value, or the card did not take the write. This default: a
+    // driver that tells no failures, whose every result stands.
+    virtual bool lastAccessFailed() const;
 };
 
 // The one process-wide driver, installed once before the window is built
@@ -53,3 +58,4 @@ std::int32_t DriverCardCount();
 std::int32_t DriverCardInfo(std::int32_t card, TCardInfo *info);
 std::unique_ptr<CardWatcher> DriverWatchCard(std::int32_t card);
 DecibelLevel DriverLevelInDecibels(std::int32_t card, const char *name, std::int32_t value);
+bool DriverLastAccessFailed();

@@ -34,11 +34,12 @@ std::int16_t readValue(const char *name, std::int32_t index)
     return lowHalf(DriverGetValue(CardNumber, id, index));
 }
 
-void writeValue(const char *name, std::int32_t index, std::int32_t value)
+bool writeValue(const char *name, std::int32_t index, std::int32_t value)
 {
     const ControlName copy = copyName(name);
     const std::int32_t id = DriverFindControl(CardNumber, copy.data(), 0);
     DriverSetValue(CardNumber, id, value, index);
+    return !DriverLastAccessFailed();
 }
 
 [[noreturn]] void failOnSwitchValue(const char *name, std::int32_t index, std::int16_t value)
@@ -73,4 +74,20 @@ std::int16_t MixerGetVolume(const char *name, std::int32_t index)
 void MixerSetVolume(const char *name, std::int32_t index, std::int32_t value)
 {
     writeValue(name, index, value);
+}
+
+std::optional<std::int16_t> MixerReadVolume(const char *name, std::int32_t index)
+{
+    const std::int16_t value = readValue(name, index);
+    return DriverLastAccessFailed() ? std::nullopt : std::optional(value);
+}
+
+bool MixerWriteSwitch(const char *name, std::int32_t index, std::uint8_t on)
+{
+    return writeValue(name, index, on != 0 ? SwitchOnValue : SwitchOffValue);
+}
+
+bool MixerWriteVolume(const char *name, std::int32_t index, std::int32_t value)
+{
+    return writeValue(name, index, value);
 }

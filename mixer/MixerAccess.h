@@ -4,6 +4,7 @@
 #include "mixer/MixerControls.h"
 
 #include <cstdint>
+#include <optional>
 
 inline constexpr std::int32_t CardNumber = 0;
 inline constexpr std::int32_t MonoIndex = 0;
@@ -36,3 +37,10 @@ bool MixerGetSwitch(const char *name, std::int32_t index);
 void MixerSetSwitch(const char *name, std::int32_t index, std::uint8_t on);
 std::int16_t MixerGetVolume(const char *name, std::int32_t index);
 void MixerSetVolume(const char *name, std::int32_t index, std::int32_t value);
+
+// The same accesses, also telling whether the driver took them, with the same
+// two driver calls: a volume read that the driver failed gives none, a write
+// that it refused gives false. The driver has said why.
+std::optional<std::int16_t> MixerReadVolume(const char *name, std::int32_t index);
+bool MixerWriteSwitch(const char *name, std::int32_t index, std::uint8_t on);
+bool MixerWriteVolume(const char *name, std::int32_t index, std::int32_t value);

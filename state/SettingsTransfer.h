@@ -4,8 +4,10 @@
 #include "state/TMixerSettings.h"
 
 // Card to record: the 20 card-backed fields, one read each, in record order.
-// Link flags are left alone.
+// Link flags are left alone, and so is a level whose read fails.
 void ReadSettingsFromMixer(TMixerSettings &settings);
 
 // Record to card: the same 20 fields in the same order, whatever the card holds.
-void WriteSettingsToMixer(const TMixerSettings &settings);
+// A field whose write the card refuses takes what the card holds, read once, so
+// that the record shows the card; nothing more is written for it.
+void WriteSettingsToMixer(TMixerSettings &settings);

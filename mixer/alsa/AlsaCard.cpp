@@ -195,28 +195,35 @@ std::int32_t AlsaCard::find(const char *name) const
     return found == m_elements.end() ? -ENOENT : std::int32_t(found - m_elements.begin()) + 1;
 }
 
-std::int32_t AlsaCard::read(std::int32_t id, std::int32_t index) const
+std::string AlsaCard::elementName(std::int32_t id) const
 {
     const snd_ctl_elem_id_t *const elementId = element(id);
-    if (!elementId)
-        return -ENOENT;
-    const Reading reading = readElement(m_handle.get(), elementId, index);
-    if (reading.error < 0)
-        return reading.error;
-    const snd_ctl_elem_value_t *const value = reading.value.get();
-    return std::int32_t(reading.isBoolean ? snd_ctl_elem_value_get_boolean(value, reading.channel)
-                                          : snd_ctl_elem_value_get_integer(value, reading.channel));
+    return elementId ? std::string(snd_ctl_elem_id_get_name(elementId)) : std::string();
 }
 
-std::int32_t AlsaCard::write(std::int32_t id, std::int32_t value, std::int32_t index) const
+AlsaAccess AlsaCard::read(std::int32_t id, std::int32_t index) const
 {
     const snd_ctl_elem_id_t *const elementId = element(id);
     if (!elementId)
-        return -ENOENT;
+        return {-ENOENT, true};
+    const Reading reading = readElement(m_handle.get(), elementId, index);
+    if (reading.error < 0)
+        return {reading.error, true};
+    const snd_ctl_elem_value_t *const value = reading.value.get();
+    return {std::int32_t(reading.isBoolean ? snd_ctl_elem_value_get_boolean(value, reading.channel)
+                                           : snd_ctl_elem_value_get_integer(value, reading.channel)),
+            false};
+}
+
+AlsaAccess AlsaCard::write(std::int32_t id, std::int32_t value, std::int32_t index) const
+{
+    const snd_ctl_elem_id_t *const elementId = element(id);
+    if (!elementId)
+        return {-ENOENT, true};
     // Read first so the element's other values are written back as they are.
     const Reading reading = readElement(m_handle.get(), elementId, index);
     if (reading.error < 0)
-        return reading.error;
+        return {reading.error, true};
     // Held to the range: the card's own registers would keep only the low bits.
     const long clamped = std::clamp(long(value), reading.minimum, reading.maximum);
     if (reading.isBoolean)
@@ -225,7 +232,7 @@ std::int32_t AlsaCard::write(std::int32_t id, std::int32_t value, std::int32_t i
         snd_ctl_elem_value_set_integer(reading.value.get(), reading.channel, clamped);
     // A driver may report "changed" with a positive result; only a negative one is a failure.
     const int result = snd_ctl_elem_write(m_handle.get(), reading.value.get());
-    return result < 0 ? result : 0;
+    return result < 0 ? AlsaAccess{result, true} : AlsaAccess{};
 }
 
 std::int32_t AlsaCard::describe(TCardInfo *info) const

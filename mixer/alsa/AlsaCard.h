@@ -21,6 +21,12 @@ struct AlsaOpenFailure {
     std::string detail; // what alsa-lib said about it, if anything
 };
 
+// What one read or write gave: the value read (0 for a write), or the error code.
+struct AlsaAccess {
+    std::int32_t result = 0;
+    bool failed = false;
+};
+
 // One open control device with its card information and the table of its
 // elements, both read once when it is opened. An element's identifier is its
 // position in that table plus one.
@@ -42,8 +48,10 @@ public:
 
     // The mixer element of that name (its first, index 0), or -ENOENT.
     std::int32_t find(const char *name) const;
-    std::int32_t read(std::int32_t id, std::int32_t index) const;
-    std::int32_t write(std::int32_t id, std::int32_t value, std::int32_t index) const;
+    // The name of the element that id addresses; empty when it addresses none.
+    std::string elementName(std::int32_t id) const;
+    AlsaAccess read(std::int32_t id, std::int32_t index) const;
+    AlsaAccess write(std::int32_t id, std::int32_t value, std::int32_t index) const;
     // Fills info from the card information; CardType is ALSA's number of the card.
     std::int32_t describe(TCardInfo *info) const;
     // Follows the card's control events until the watcher is gone; the watcher

@@ -2,6 +2,9 @@
 #include "mixer/alsa/AlsaDriver.h"
 
 #include "mixer/alsa/AlsaCard.h"
+#include "mixer/system/StderrLine.h"
+
+#include <alsa/asoundlib.h>
 
 #include <cerrno>
 #include <utility>
@@ -27,13 +30,35 @@ std::int32_t AlsaDriver::findControl(std::int32_t number, const char *name, std:
 std::int32_t AlsaDriver::getValue(std::int32_t number, std::int32_t id, std::int32_t index)
 {
     const AlsaCard *const open = card(number);
-    return open ? open->read(id, index) : -ENODEV;
+    m_lastAccessFailed = true;
+    if (!open)
+        return -ENODEV;
+    const AlsaAccess access = open->read(id, index);
+    m_lastAccessFailed = access.failed;
+    return access.failed ? failed(*open, "read", id, access.result) : access.result;
 }
 
 std::int32_t AlsaDriver::setValue(std::int32_t number, std::int32_t id, std::int32_t value, std::int32_t index)
 {
     const AlsaCard *const open = card(number);
-    return open ? open->write(id, value, index) : -ENODEV;
+    m_lastAccessFailed = true;
+    if (!open)
+        return -ENODEV;
+    const AlsaAccess access = open->write(id, value, index);
+    m_lastAccessFailed = access.failed;
+    return access.failed ? failed(*open, "write", id, access.result) : access.result;
+}
+
+std::int32_t AlsaDriver::failed(const AlsaCard &card, const char *access, std::int32_t id, std::int32_t error)
+{
+    const std::string control = card.elementName(id);
+    if (control.empty())
+        return error;
+    // Once: a slider drag would otherwise repeat it at every step.
+    const std::string line = "the ALSA card " + card.deviceName() + ": cannot " + access + " \"" + control + "\": " + snd_strerror(error);
+    if (m_said.insert(line).second)
+        sayLine(line);
+    return error;
 }
 
 std::int32_t AlsaDriver::version()

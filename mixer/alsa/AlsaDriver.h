@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,10 @@ class AlsaCard;
 //
 // Reads and writes address one value index of an integer or boolean element;
 // an index beyond the element's count addresses its last value. Writes are
-// clamped to the element's range. Failures give negative error codes.
+// clamped to the element's range. Failures give negative error codes; a failed
+// read or write of an element is also one line on stderr, once per element,
+// kind of access and error code (an identifier that addresses no element has
+// had its line when the card was chosen).
 class AlsaDriver : public DriverInterface
 {
 public:
@@ -39,12 +43,18 @@ public:
     std::unique_ptr<CardWatcher> watchCard(std::int32_t card) override;
     // The card's TLV dB scales, each read once per card.
     DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value) override;
+    bool lastAccessFailed() const override { return m_lastAccessFailed; }
 
 private:
     // The card of that number, or nullptr.
     const AlsaCard *card(std::int32_t number) const;
+    // Says that the access failed, unless that was said already; gives back error.
+    std::int32_t failed(const AlsaCard &card, const char *access, std::int32_t id, std::int32_t error);
 
     const std::vector<std::unique_ptr<AlsaCard>> m_cards;
+    // The failure lines said so far.
+    std::set<std::string> m_said;
+    bool m_lastAccessFailed = false;
 };
 
 // The control devices of the sound cards to choose from, in their order.

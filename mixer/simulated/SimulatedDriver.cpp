@@ -91,6 +91,7 @@ std::int32_t SimulatedDriver::findControl(std::int32_t card, const char *name, s
 std::int32_t SimulatedDriver::getValue(std::int32_t card, std::int32_t id, std::int32_t index)
 {
     const int position = addressedPosition(card, id, index);
+    m_lastAccessFailed = position < 0;
     if (position < 0)
         return position;
     refresh();
@@ -100,6 +101,7 @@ std::int32_t SimulatedDriver::getValue(std::int32_t card, std::int32_t id, std::
 std::int32_t SimulatedDriver::setValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index)
 {
     const int position = addressedPosition(card, id, index);
+    m_lastAccessFailed = position < 0;
     if (position < 0)
         return position;
     const MixerControl &control = MixerControls[position];

@@ -56,6 +56,9 @@ public:
     // The real card's scales; nothing is read for them.
     DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value) override;
     bool isSimulated() const override { return true; }
+    // A value that is not saved still takes effect: only an access that
+    // addresses no value fails.
+    bool lastAccessFailed() const override { return m_lastAccessFailed; }
 
     // What a read gives now, and what the state file holds now: both read
     // again if the file has changed; the file's are none while there is no
@@ -85,6 +88,7 @@ private:
     LockFile m_lockFile;
     bool m_inMemory = false;
     bool m_folderReady = false;
+    bool m_lastAccessFailed = false;
     Snapshot m_snapshot;
     // What was said on stderr already: each line once per run.
     QSet<QByteArray> m_said;

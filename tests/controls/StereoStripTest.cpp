@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cerrno>
+
 using Writes = std::vector<DriverCall>;
 
 void StereoStripTest::linkedMoveWritesOwnSideThenPartner_data()
@@ -39,6 +41,31 @@ void StereoStripTest::linkedMoveWritesOwnSideThenPartner()
     const DriverCall right = panel.write(MasterVolumeControl, 11, RightIndex);
     QCOMPARE(panel.driver.writes(), moveRight ? (Writes{right, left}) : (Writes{left, right}));
     QCOMPARE(panel.driver.calls.size(), 4u); // a lookup before each write, nothing else
+}
+
+void StereoStripTest::partnerDoesNotFollowARefusedValue()
+{
+    PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    form.TrackBarMasterL->setValue(10);
+    form.TrackBarMasterR->setValue(10);
+    form.CheckBoxMasterB->click();
+    panel.driver.refusedWrites[panel.driver.ids.at(MasterVolumeControl)] = -EPERM;
+    panel.driver.calls.clear();
+
+    form.TrackBarMasterL->setValue(14);
+
+    // The one refused write, then one read of what the card holds; the partner stays.
+    const std::int32_t id = panel.driver.ids.at(MasterVolumeControl);
+    const Writes expected{{DriverCall::FindControl, 0, MasterVolumeControl}, panel.write(MasterVolumeControl, 14, LeftIndex),
+                          {DriverCall::FindControl, 0, MasterVolumeControl}, {DriverCall::GetValue, 0, {}, id, 0, LeftIndex}};
+    QCOMPARE(panel.driver.calls, expected);
+    QCOMPARE(form.TrackBarMasterL->value(), 10);
+    QCOMPARE(form.EditMasterL->text(), "10");
+    QCOMPARE(int(form.PP.MasterL), 10);
+    QCOMPARE(form.TrackBarMasterR->value(), 10);
+    QCOMPARE(int(form.PP.MasterR), 10);
+    QVERIFY(!form.SettingAll);
 }
 
 void StereoStripTest::tickingSetsTheMean_data()

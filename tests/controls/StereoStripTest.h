@@ -17,6 +17,7 @@ public:
 private Q_SLOTS:
     void linkedMoveWritesOwnSideThenPartner_data();
     void linkedMoveWritesOwnSideThenPartner();
+    void partnerDoesNotFollowARefusedValue();
     void tickingSetsTheMean_data();
     void tickingSetsTheMean();
     void untickingOnlyClearsTheFlag();

@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 
@@ -125,6 +126,45 @@ void TestMixerAccess::twoAccessesMakeFourCalls()
     const std::int32_t id = m_driver->ids.at(CDVolumeControl);
     const std::vector<DriverCall> expected{lookup(CDVolumeControl), write(id, 12, RightIndex), lookup(CDVolumeControl),
                                            read(id, RightIndex)};
+    QCOMPARE(m_driver->calls, expected);
+}
+
+void TestMixerAccess::checkedAccessesTellWhatTheDriverTook_data()
+{
+    QTest::addColumn<std::int32_t>("driverValue"); // read, or the write's result
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("level"); // what a taken read gives
+    QTest::newRow("0") << 0 << true << 0;
+    QTest::newRow("31") << 31 << true << 31;
+    QTest::newRow("40000 keeps its low half") << 40000 << true << -25536;
+    QTest::newRow("-3 read as a level") << -3 << true << -3;
+    QTest::newRow("-EIO") << -EIO << false << 0;
+    QTest::newRow("-EPERM") << -EPERM << false << 0;
+    QTest::newRow("-ENOENT") << -ENOENT << false << 0;
+}
+
+void TestMixerAccess::checkedAccessesTellWhatTheDriverTook()
+{
+    QFETCH(std::int32_t, driverValue);
+    QFETCH(bool, taken);
+    QFETCH(int, level);
+    const std::int32_t id = m_driver->ids.at(CDVolumeControl);
+    // A failure is the driver's to tell; its result alone does not say it.
+    if (taken)
+        m_driver->valueOf(CDVolumeControl, LeftIndex) = driverValue;
+    else
+        m_driver->failedReads[id] = driverValue;
+    const std::optional<std::int16_t> level16 = MixerReadVolume(CDVolumeControl, LeftIndex);
+    QCOMPARE(level16.has_value(), taken);
+    if (taken)
+        QCOMPARE(int(*level16), level);
+
+    if (!taken)
+        m_driver->refusedWrites[id] = driverValue;
+    QCOMPARE(MixerWriteVolume(CDVolumeControl, RightIndex, 7), taken);
+    QCOMPARE(MixerWriteSwitch(CDVolumeControl, RightIndex, 1), taken);
+    const std::vector<DriverCall> expected{lookup(CDVolumeControl), read(id, LeftIndex), lookup(CDVolumeControl), write(id, 7, RightIndex),
+                                           lookup(CDVolumeControl), write(id, SwitchOnValue, RightIndex)};
     QCOMPARE(m_driver->calls, expected);
 }
 

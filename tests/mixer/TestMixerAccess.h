@@ -25,6 +25,8 @@ private Q_SLOTS:
     void accessMakesOneLookupAndOneCall_data();
     void accessMakesOneLookupAndOneCall();
     void twoAccessesMakeFourCalls();
+    void checkedAccessesTellWhatTheDriverTook_data();
+    void checkedAccessesTellWhatTheDriverTook();
     void longNameIsCutAtTheDriversLimit();
     void switchReadingNeitherOffNorOnEndsTheProgram_data();
     void switchReadingNeitherOffNorOnEndsTheProgram();

@@ -78,6 +78,10 @@ std::int32_t RecordingDriver::getValue(std::int32_t card, std::int32_t id, std::
     record({DriverCall::GetValue, card, {}, id, 0, index});
     if (m_card)
         return m_card->getValue(card, id, index);
+    const auto failed = failedReads.find(id);
+    m_lastAccessFailed = failed != failedReads.end();
+    if (m_lastAccessFailed)
+        return failed->second;
     const auto found = values.find({id, index});
     return found == values.end() ? 0 : found->second;
 }
@@ -87,6 +91,10 @@ std::int32_t RecordingDriver::setValue(std::int32_t card, std::int32_t id, std::
     record({DriverCall::SetValue, card, {}, id, value, index});
     if (m_card)
         return m_card->setValue(card, id, value, index);
+    const auto refused = refusedWrites.find(id);
+    m_lastAccessFailed = refused != refusedWrites.end();
+    if (m_lastAccessFailed)
+        return refused->second;
     values[{id, index}] = value;
     return 0;
 }
@@ -142,6 +150,11 @@ DecibelLevel RecordingDriver::levelInDecibels(std::int32_t card, const char *nam
 bool RecordingDriver::isSimulated() const
 {
     return m_card ? m_card->isSimulated() : DriverInterface::isSimulated();
+}
+
+bool RecordingDriver::lastAccessFailed() const
+{
+    return m_card ? m_card->lastAccessFailed() : m_lastAccessFailed;
 }
 
 void RecordingDriver::raiseChange(const ControlSet &controls)

@@ -68,6 +68,8 @@ public:
     DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value) override;
     // The own card's; scripted answers stand for a real card.
     bool isSimulated() const override;
+    // The own card's; on scripted answers, whether the last access was a refused write or a failed read.
+    bool lastAccessFailed() const override;
 
     // Reports controls as changed through the last watcher handed out, as a card would.
     void raiseChange(const ControlSet &controls);
@@ -80,6 +82,10 @@ public:
     std::int32_t unknownId = -2;
     // Current value per (identifier, index); 0 where nothing is set. Writes store here.
     std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> values;
+    // Per identifier, the error code that its writes give; the value is then not kept.
+    std::map<std::int32_t, std::int32_t> refusedWrites;
+    // Per identifier, the error code that its reads give.
+    std::map<std::int32_t, std::int32_t> failedReads;
 
     std::int32_t versionResult = 102;
     std::int32_t cardCountResult = 1;
@@ -106,6 +112,7 @@ private:
 
     const std::unique_ptr<DriverInterface> m_card;
     QPointer<CardWatcher> m_watcher;
+    bool m_lastAccessFailed = false;
 };
 
 // Installs a fresh recording driver as the process-wide one, after script has

@@ -27,6 +27,9 @@ inline constexpr char AlsaLiveUnscaledDevice[] = "tarvendoquil_live_unscaled";
 // one element of each kind of dB scale, TLV reads logged in the file that
 // TARVENDOQUIL_TEST_CARD_TLV_LOG names:
 inline constexpr char AlsaScalesDevice[] = "tarvendoquil_scales";
+// the SB Live! 5.1 whose element that TARVENDOQUIL_TEST_REFUSED_WRITE names
+// refuses writes (-EPERM), and the one TARVENDOQUIL_TEST_FAILED_READ names reads (-EIO):
+inline constexpr char AlsaLiveFailingDevice[] = "tarvendoquil_live_failing";
 // onboard audio, card 0 unless given:
 inline constexpr char AlsaOnboardDevice[] = "tarvendoquil_onboard";
 

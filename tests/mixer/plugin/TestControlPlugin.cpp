@@ -12,6 +12,8 @@
 //   tlv_log PATH       a file that gets one line, the element's name, for every TLV read; empty: none
 //   state PATH         the state file that shares the values; empty: none
 //   write_log PATH     a file that gets one line for every write received; empty: none
+//   refused_write NAME an element whose writes give -EPERM, as a locked one does (none)
+//   failed_read NAME   an element whose reads give -EIO, as a failing codec's do (none)
 //   id, driver, name, longname, mixername   the card information's texts
 //
 // With a state file the card reports changes as a kernel driver does, its own
@@ -103,6 +105,9 @@ struct TestCard {
     const std::string writeLog;
     const int notices;
     bool gone = false;
+    // Names of elements that fail, as configured.
+    std::string refusedWrite;
+    std::string failedRead;
 };
 
 TestCard &cardOf(snd_ctl_ext_t *ext)
@@ -199,6 +204,8 @@ int readTlv(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, int operation, unsigned i
 int readInteger(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *value)
 {
     TestCard &card = cardOf(ext);
+    if (card.elements[key].name == card.failedRead)
+        return -EIO;
     // Another process may have written since.
     card.values.reload();
     std::copy_n(card.values.values(key).begin(), card.elements[key].count, value);
@@ -226,6 +233,8 @@ int writeInteger(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *value)
     TestCard &card = cardOf(ext);
     const TestElement &element = card.elements[key];
     logWrite(card, element, value);
+    if (element.name == card.refusedWrite)
+        return -EPERM;
     const bool refused = element.outOfRange == OutOfRange::Refuse && std::any_of(value, value + element.count, [&element](long v) {
         return v < element.minimum || v > element.maximum;
     });
@@ -315,6 +324,8 @@ struct Configuration {
     std::string name = "SB Live! 5.1";
     std::string longName = "SB Live! 5.1 at 0xd800, irq 11";
     std::string mixerName = "SigmaTel STAC9721,23";
+    std::string refusedWrite;
+    std::string failedRead;
 };
 
 struct StringKey {
@@ -332,6 +343,8 @@ constexpr StringKey StringKeys[] = {
     {"name", &Configuration::name},
     {"longname", &Configuration::longName},
     {"mixername", &Configuration::mixerName},
+    {"refused_write", &Configuration::refusedWrite},
+    {"failed_read", &Configuration::failedRead},
 };
 
 int readString(snd_config_t *entry, std::string &into)
@@ -404,6 +417,8 @@ SND_CTL_PLUGIN_DEFINE_FUNC(tarvendoquil_test)
     std::vector<TestTlv> scales = testCardScales(configuration.shape, shape, configuration.unscaled);
     auto card = std::make_unique<TestCard>(std::move(shape), std::move(scales), configuration.state, configuration.writeLog,
                                            configuration.tlvLog);
+    card->refusedWrite = configuration.refusedWrite;
+    card->failedRead = configuration.failedRead;
     card->ext.version = SND_CTL_EXT_VERSION;
     card->ext.card_idx = int(configuration.card);
     fillField(card->ext.id, configuration.id);

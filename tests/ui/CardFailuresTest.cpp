@@ -1,0 +1,164 @@
+#include "tests/ui/CardFailuresTest.h"
+
+#include "mixer/MixerAccess.h"
+#include "tests/support/PanelFixture.h"
+#include "tests/support/TestAlsaCards.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace
+{
+// What the program says on stderr while it lives.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        if (m_file.open()) {
+            m_saved = ::dup(STDERR_FILENO);
+            ::dup2(m_file.handle(), STDERR_FILENO);
+        }
+    }
+    ~StderrCapture() { restore(); }
+
+    QByteArray said()
+    {
+        restore();
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+enum class Action { MoveCDLeft, ClickMasterLeft };
+
+// The window over the failing card, every call recorded on the way.
+PanelFixture panelOnFailingCard()
+{
+    return PanelFixture(openAlsaTestCard(AlsaLiveFailingDevice));
+}
+}
+
+void CardFailuresTest::initTestCase()
+{
+    useTestAlsaConfiguration();
+}
+
+void CardFailuresTest::cleanup()
+{
+    qunsetenv("TARVENDOQUIL_TEST_REFUSED_WRITE");
+    qunsetenv("TARVENDOQUIL_TEST_FAILED_READ");
+}
+
+void CardFailuresTest::refusedWriteShowsTheCard_data()
+{
+    QTest::addColumn<QByteArray>("refused");
+    QTest::addColumn<Action>("action");
+    QTest::newRow("volume") << QByteArray(CDVolumeControl) << Action::MoveCDLeft;
+    QTest::newRow("switch") << QByteArray(MasterSwitchControl) << Action::ClickMasterLeft;
+}
+
+void CardFailuresTest::refusedWriteShowsTheCard()
+{
+    QFETCH(QByteArray, refused);
+    QFETCH(Action, action);
+    qputenv("TARVENDOQUIL_TEST_REFUSED_WRITE", refused);
+    StderrCapture capture;
+    const PanelFixture panel = panelOnFailingCard();
+    TFormVolume &form = *panel.form;
+    // The live card at power-on: CD at 23, Master switched off.
+    QCOMPARE(form.TrackBarCDL->value(), 23);
+    QVERIFY(!form.CheckBoxMasterL->isChecked());
+
+    const auto act = [&form, action](int step) {
+        if (action == Action::MoveCDLeft)
+            form.TrackBarCDL->setValue(23 + step);
+        else
+            form.CheckBoxMasterL->click();
+    };
+    act(5);
+    // One write, refused; then one read of what the card holds, and nothing more.
+    const std::vector<DriverCall> &calls = panel.driver.calls;
+    QCOMPARE(calls.size(), std::size_t(4));
+    QCOMPARE(calls[1].operation, DriverCall::SetValue);
+    QCOMPARE(calls[3], (DriverCall{DriverCall::GetValue, 0, {}, calls[1].id, 0, calls[1].index}));
+    QCOMPARE(form.TrackBarCDL->value(), 23);
+    QCOMPARE(form.EditCDL->text(), QStringLiteral("23"));
+    QCOMPARE(int(form.PP.CDL), 23);
+    QVERIFY(!form.CheckBoxMasterL->isChecked());
+    QCOMPARE(int(form.PP.MasterSwitchL), 0);
+    QVERIFY(!form.SettingAll);
+
+    // Again: the card is shown again, but the line is not said twice.
+    act(7);
+    QCOMPARE(form.TrackBarCDL->value(), 23);
+    QVERIFY(!form.CheckBoxMasterL->isChecked());
+    QCOMPARE(panel.driver.writes().size(), std::size_t(2));
+    QCOMPARE(capture.said(), "tarvendoquil: the ALSA card tarvendoquil_live_failing: cannot write \"" + refused
+                                 + "\": Operation not permitted\n");
+}
+
+void CardFailuresTest::failedReadKeepsTheField()
+{
+    qputenv("TARVENDOQUIL_TEST_FAILED_READ", AuxVolumeControl);
+    StderrCapture capture;
+    const PanelFixture panel = panelOnFailingCard();
+    TFormVolume &form = *panel.form;
+    // Zero at the start, as the record was made, rather than an error code as a level.
+    QCOMPARE(int(form.PP.AUXL), 0);
+    QCOMPARE(int(form.PP.AUXR), 0);
+    QCOMPARE(form.TrackBarAUXL->value(), 0);
+    QCOMPARE(form.EditAUXR->text(), QStringLiteral("0"));
+    // The others read as the card holds them.
+    QCOMPARE(int(form.PP.CDL), 23);
+    QCOMPARE(capture.said(), QByteArray("tarvendoquil: the ALSA card tarvendoquil_live_failing: cannot read \"Aux Playback Volume\": "
+                                        "Input/output error\n"));
+}
+
+void CardFailuresTest::loadShowsWhatTheCardKept()
+{
+    qputenv("TARVENDOQUIL_TEST_REFUSED_WRITE", CDVolumeControl);
+    StderrCapture capture;
+    const PanelFixture panel = panelOnFailingCard();
+    TFormVolume &form = *panel.form;
+    // A profile with CD at 5 and Master at 9; the card takes only the Master.
+    form.TrackBarMasterL->setValue(9);
+    form.TrackBarCDL->setValue(5);
+    form.PP.CDL = 5;
+    form.MenuItemSave->trigger();
+    form.PP = TMixerSettings{};
+    panel.driver.calls.clear();
+    form.MenuItemLoad->trigger();
+    QCOMPARE(form.TrackBarMasterL->value(), 9);
+    QCOMPARE(form.TrackBarCDL->value(), 23);
+    QCOMPARE(int(form.PP.CDL), 23);
+    QCOMPARE(form.EditCDL->text(), QStringLiteral("23"));
+    QVERIFY(!form.SettingAll);
+    QCOMPARE(capture.said(), QByteArray("tarvendoquil: the ALSA card tarvendoquil_live_failing: cannot write \"CD Playback Volume\": "
+                                        "Operation not permitted\n"));
+}
+
+QTEST_MAIN(CardFailuresTest)
