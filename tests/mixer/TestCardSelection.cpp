@@ -153,6 +153,17 @@ void TestCardSelection::cardsAndEnvironmentChooseTheCard_data()
     QTest::newRow("two SB Live!, the first")
         << QByteArrayList{AlsaOnboardDevice, AlsaLiveDevice, AlsaLiveValueDevice + QByteArray(":2")} << unset << unset
         << QByteArray("alsa: 1 Live, 0 Intel, 2 Live") << QByteArray() << 0;
+    // The SB Live! is known by its driver: another card may have taken the id "Live".
+    QTest::newRow("a card with id Live that is no SB Live!, then an SB Live!")
+        << QByteArrayList{AlsaCameraNamedLiveDevice, AlsaSecondLiveDevice} << unset << unset << QByteArray("alsa: 1 Live_1, 0 Live")
+        << QByteArray() << 0;
+    // A card number is digits only: "1x" is no card's number.
+    QTest::newRow("onboard and SB Live!, 1x")
+        << onboardAndLive << unset << QByteArray("1x") << QByteArray()
+        << "tarvendoquil: TARVENDOQUIL_CARD=\"1x\": no ALSA card has this number or id, and the control device 1x cannot "
+           "be opened: No such file or directory (alsa-lib: Invalid CTL 1x); ALSA cards: "
+            + bothCards + "\n"
+        << 1;
     QTest::newRow("a listed card that does not open")
         << QByteArrayList{"tarvendoquil_missing", AlsaLiveDevice} << unset << unset << QByteArray("alsa: 1 Live")
         << QByteArray("tarvendoquil: cannot open the ALSA card tarvendoquil_missing: No such file or directory "

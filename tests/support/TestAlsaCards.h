@@ -30,6 +30,10 @@ inline constexpr char AlsaScalesDevice[] = "tarvendoquil_scales";
 // the SB Live! 5.1 whose element that TARVENDOQUIL_TEST_REFUSED_WRITE names
 // refuses writes (-EPERM), and the one TARVENDOQUIL_TEST_FAILED_READ names reads (-EIO):
 inline constexpr char AlsaLiveFailingDevice[] = "tarvendoquil_live_failing";
+// a second SB Live! 5.1 as card 1, with the id "Live_1":
+inline constexpr char AlsaSecondLiveDevice[] = "tarvendoquil_live_1";
+// a USB camera's microphone as card 0 with the id "Live", driver USB-Audio:
+inline constexpr char AlsaCameraNamedLiveDevice[] = "tarvendoquil_camera_live";
 // onboard audio, card 0 unless given:
 inline constexpr char AlsaOnboardDevice[] = "tarvendoquil_onboard";
 
