@@ -181,6 +181,7 @@ enum class Planted {
     LinkAtLockFile,
     LockHeldByAnotherProcess,
     FolderOpenToAll,
+    FolderOpenToItsGroup,
     FolderIsALink,
     FolderOfAnotherUser,
     FileAtFolder,
@@ -194,7 +195,7 @@ enum class Planted {
 enum class Outcome { Saved, NotSaved, Untouched };
 
 // What $XDG_RUNTIME_DIR is.
-enum class Runtime { Private, Unset, Relative, OpenToOthers, Link, OfAnotherUser, NeitherUsable };
+enum class Runtime { Private, Unset, Relative, OpenToOthers, OpenToItsGroup, Link, OfAnotherUser, NeitherUsable };
 
 // How a planted state is run: where the card's state file is, and what the process may do.
 struct Planting {
@@ -442,6 +443,9 @@ void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder_data()
         << QByteArrayList{card + "{lock} stayed locked by another program for 200 ms" + notSaved};
     QTest::newRow("folder open to everyone") << Planted::FolderOpenToAll << 20 << -EIO << Outcome::Untouched
                                              << QByteArrayList{card + "{folder} is open to other users (mode 0777)" + inMemory};
+    // A group may hold others than the user.
+    QTest::newRow("folder open to its group") << Planted::FolderOpenToItsGroup << 20 << -EIO << Outcome::Untouched
+                                              << QByteArrayList{card + "{folder} is open to other users (mode 0770)" + inMemory};
     QTest::newRow("folder is a link") << Planted::FolderIsALink << 20 << -EIO << Outcome::Untouched
                                       << QByteArrayList{card + "{folder} is a symbolic link" + inMemory};
     QTest::newRow("folder of another user") << Planted::FolderOfAnotherUser << 20 << -EIO << Outcome::Untouched
@@ -521,6 +525,10 @@ void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder()
     case Planted::FolderOpenToAll:
         writeStateFile(earlierRunState());
         QCOMPARE(::chmod(QFile::encodeName(folderPath()).constData(), 0777), 0);
+        break;
+    case Planted::FolderOpenToItsGroup:
+        writeStateFile(earlierRunState());
+        QCOMPARE(::chmod(QFile::encodeName(folderPath()).constData(), 0770), 0);
         break;
     case Planted::FolderIsALink:
         QVERIFY(QDir().mkdir(elsewhere, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
@@ -650,6 +658,7 @@ void TestSimulatedDriver::stateFileLivesInTheRuntimeFolder_data()
     // Counts as unset, even where the working folder holds a fine one of that name.
     QTest::newRow("relative") << Runtime::Relative << QStringLiteral("{fallback}") << QStringList{QStringLiteral("XDG_RUNTIME_DIR")};
     QTest::newRow("mode 0755") << Runtime::OpenToOthers << QStringLiteral("{fallback}") << QStringList{QStringLiteral("{runtime}")};
+    QTest::newRow("mode 0770") << Runtime::OpenToItsGroup << QStringLiteral("{fallback}") << QStringList{QStringLiteral("{runtime}")};
     QTest::newRow("a link") << Runtime::Link << QStringLiteral("{fallback}") << QStringList{QStringLiteral("{runtime}")};
     QTest::newRow("another user's") << Runtime::OfAnotherUser << QStringLiteral("{fallback}") << QStringList{QStringLiteral("{runtime}")};
     QTest::newRow("unset, fallback open to others") << Runtime::NeitherUsable << QString()
@@ -675,6 +684,10 @@ void TestSimulatedDriver::stateFileLivesInTheRuntimeFolder()
     case Runtime::OpenToOthers:
         QVERIFY(QDir().mkdir(runtimePath, privateMode | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
                                               | QFileDevice::ExeGroup));
+        break;
+    case Runtime::OpenToItsGroup:
+        QVERIFY(QDir().mkdir(runtimePath, privateMode));
+        QCOMPARE(::chmod(QFile::encodeName(runtimePath).constData(), 0770), 0);
         break;
     case Runtime::Link: {
         const QString target = m_dir->filePath(QStringLiteral("elsewhere"));
