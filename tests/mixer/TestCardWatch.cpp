@@ -14,12 +14,18 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QSocketNotifier>
+
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace
 {
 enum class Backend { Simulated, Alsa };
+
+// How long a lost card's watcher is watched for spinning.
+constexpr int QuietWaitMs = 400;
 
 // Everything a watcher has reported, in order.
 struct Reports {
@@ -233,12 +239,19 @@ void TestCardWatch::cardGoingAwayIsSaidOnceAndEndsTheReports()
             std::puts("not lost");
             return;
         }
-        QCoreApplication::processEvents();
-        std::printf("%d losses, %zu reports\n", reports.losses, reports.changes.size());
+        // Nothing is left to wake the panel: a gone card's descriptor may stay readable for ever.
+        const std::clock_t before = std::clock();
+        QTest::qWait(QuietWaitMs);
+        const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
+        const QList<QSocketNotifier *> notifiers = watcher->findChildren<QSocketNotifier *>();
+        const bool asleep = std::none_of(notifiers.begin(), notifiers.end(), [](const QSocketNotifier *notifier) { return notifier->isEnabled(); });
+        // Spinning would take about the whole wait; resting takes next to nothing.
+        std::printf("%d losses, %zu reports, %s, %s\n", reports.losses, reports.changes.size(), asleep ? "notifiers off" : "notifiers on",
+                    cpuMs < QuietWaitMs / 4 ? "at rest" : "spinning");
     });
     QVERIFY(child.exited);
     QCOMPARE(child.status, 0);
-    QCOMPARE(child.out, QByteArray("1 losses, 1 reports\n"));
+    QCOMPARE(child.out, QByteArray("1 losses, 1 reports, notifiers off, at rest\n"));
     QCOMPARE(child.err, line.replace("%1", QFile::encodeName(gone)));
 }
 

@@ -20,8 +20,8 @@
 // process's writes among them: a subscriber is told of every element whose
 // values in the file differ from those it was told last, woken through an
 // inotify descriptor on the file's folder. Removing that folder makes the card
-// go away as an unplugged one does: its descriptor reports an error, reading
-// an event gives -ENODEV.
+// go away as an unplugged one does: its descriptor stays readable for ever and
+// reports an error, reading an event gives -ENODEV.
 
 #include "tests/mixer/plugin/TestCardScales.h"
 #include "tests/mixer/plugin/TestCardShapes.h"
@@ -39,6 +39,7 @@
 #include <vector>
 
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -85,12 +86,28 @@ struct TestCard {
     {
         alignas(inotify_event) char buffer[4096];
         ssize_t got = 0;
-        while (notices >= 0 && (got = ::read(notices, buffer, sizeof buffer)) > 0) {
+        while (!gone && notices >= 0 && (got = ::read(notices, buffer, sizeof buffer)) > 0) {
             for (const char *at = buffer; at < buffer + got;) {
                 const auto *const notice = reinterpret_cast<const inotify_event *>(at);
                 gone = gone || (notice->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0;
                 at += sizeof(inotify_event) + notice->len;
             }
+        }
+        if (gone)
+            stayReadable();
+    }
+
+    // As an unplugged card's descriptor: readable from now on, whatever is
+    // done with it, so a client that keeps polling it would never rest.
+    void stayReadable()
+    {
+        if (readableForEver)
+            return;
+        readableForEver = true;
+        const int forever = ::eventfd(1, EFD_CLOEXEC | EFD_NONBLOCK);
+        if (forever >= 0) {
+            ::dup2(forever, notices);
+            ::close(forever);
         }
     }
 
@@ -105,6 +122,7 @@ struct TestCard {
     const std::string writeLog;
     const int notices;
     bool gone = false;
+    bool readableForEver = false;
     // Names of elements that fail, as configured.
     std::string refusedWrite;
     std::string failedRead;
