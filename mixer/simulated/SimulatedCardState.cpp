@@ -74,9 +74,9 @@ QByteArray stateText(const SimulatedCardValues &values)
     return text;
 }
 
-std::optional<SimulatedCardValues> readStateFile(const QString &path)
+std::optional<SimulatedCardValues> readStateFile(int folder, const QByteArray &name)
 {
-    const SmallFile file = readSmallRegularFile(path, StateFileLimitKiB);
+    const SmallFile file = readSmallRegularFile(folder, name, StateFileLimitKiB);
     if (!file.stamp || !file.problem.isEmpty())
         return std::nullopt;
     return valuesInStateText(file.content);

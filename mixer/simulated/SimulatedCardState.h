@@ -26,6 +26,6 @@ QByteArray stateText(const SimulatedCardValues &values);
 // A whole card in a few hundred bytes: anything much larger is no state file.
 inline constexpr int StateFileLimitKiB = 64;
 
-// What the state file at path holds, read as the card reads it; none while
-// there is no file there that can be read.
-std::optional<SimulatedCardValues> readStateFile(const QString &path);
+// What the state file of that name in the folder holds, read as the card reads
+// it; none while there is no file there that can be read.
+std::optional<SimulatedCardValues> readStateFile(int folder, const QByteArray &name);

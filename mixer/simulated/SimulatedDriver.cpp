@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <chrono>
 
+#include <sys/stat.h>
+
 namespace
 {
 // The number of the one card there is.
@@ -45,8 +47,11 @@ int channelOf(const MixerControl &control, std::int32_t index)
     return std::min(index, std::int32_t(control.channels - 1));
 }
 
-// Long enough for any writer that is not stuck.
-constexpr std::chrono::milliseconds LockPatience{200};
+// Far longer than any writer that is not stuck holds the lock, even on a busy
+// machine; short enough that a stuck one freezes the window only briefly.
+constexpr std::chrono::milliseconds LockPatience{1000};
+// A lock that stays stuck loses every write: said at most this often.
+constexpr std::chrono::seconds GiveUpLinePause{1};
 
 // What follows each kind of problem, for the one line that reports it.
 constexpr const char *KeptInMemory = "its values stay in memory for this run";
@@ -58,15 +63,14 @@ SimulatedDriver::SimulatedDriver(std::int32_t driverVersion, const QString &stat
     : m_driverVersion(driverVersion)
     , m_stateFilePath(stateFilePath)
     , m_folderPath(stateFilePath.isEmpty() ? QString() : QFileInfo(stateFilePath).path())
-    , m_lockFile(stateFilePath.isEmpty() ? QString() : stateFilePath + QStringLiteral(".lock"))
-    , m_snapshot{powerOnValues(), std::nullopt, false}
+    , m_stateName(QFile::encodeName(QFileInfo(stateFilePath).fileName()))
+    , m_lockFile(m_stateName + ".lock")
+    , m_snapshot{powerOnValues(), std::nullopt, false, {}}
 {
     if (m_stateFilePath.isEmpty()) {
         m_inMemory = true;
         say(QByteArray("simulated card: there is no private runtime folder; ") + KeptInMemory);
-    } else if (const FileProblem problem = privateFolderProblem(m_folderPath); !problem.isEmpty()) {
-        keepInMemory(problem);
-    } else {
+    } else if (holdFolder()) {
         m_snapshot = readSnapshot();
     }
 }
@@ -145,9 +149,17 @@ std::unique_ptr<CardWatcher> SimulatedDriver::watchCard(std::int32_t card)
         return DriverInterface::watchCard(card);
     // Made now, as the first write would make it, so that there is something to
     // watch; a folder that will not do is said by the first write.
-    if (!makeFolder(m_folderPath).isEmpty() || !privateFolderProblem(m_folderPath).isEmpty())
+    if (!m_folder.isOpen()) {
+        FileProblem problem;
+        HeldFolder made = makeFolder(m_folderPath).isEmpty() ? HeldFolder::open(m_folderPath, problem) : HeldFolder();
+        if (!made.isOpen())
+            return DriverInterface::watchCard(card);
+        m_folder = std::move(made);
+    }
+    const Values &reported = values();
+    if (m_inMemory)
         return DriverInterface::watchCard(card);
-    return std::make_unique<SimulatedCardWatcher>(m_stateFilePath, values());
+    return std::make_unique<SimulatedCardWatcher>(m_folder.duplicate(), m_stateName, reported);
 }
 
 DecibelLevel SimulatedDriver::levelInDecibels(std::int32_t card, const char *name, std::int32_t value)
@@ -173,57 +185,87 @@ std::optional<SimulatedDriver::Values> SimulatedDriver::valuesInFile()
 
 SimulatedDriver::Snapshot SimulatedDriver::readSnapshot()
 {
-    const SmallFile file = readSmallRegularFile(m_stateFilePath, StateFileLimitKiB);
+    SmallFile file = readSmallRegularFile(m_folder.descriptor(), m_stateName, StateFileLimitKiB);
     if (!file.problem.isEmpty())
         report(m_stateFilePath, file.problem, NotRead);
-    return {valuesInStateText(file.content), file.stamp, file.stamp && file.problem.isEmpty()};
+    const bool fromFile = file.stamp && file.problem.isEmpty();
+    return {valuesInStateText(file.content), file.stamp, fromFile, std::move(file.file)};
 }
 
 void SimulatedDriver::refresh()
 {
-    if (!m_inMemory && stampOf(m_stateFilePath) != m_snapshot.stamp)
+    if (m_inMemory || (!m_folder.isOpen() && !holdFolder()) || !isStillInPlace())
+        return;
+    if (stampOf(m_folder.descriptor(), m_stateName) != m_snapshot.stamp)
         m_snapshot = readSnapshot();
+}
+
+bool SimulatedDriver::holdFolder()
+{
+    FileProblem problem;
+    m_folder = HeldFolder::open(m_folderPath, problem);
+    if (!problem.isEmpty())
+        keepInMemory(problem);
+    return m_folder.isOpen();
 }
 
 bool SimulatedDriver::folderIsReady()
 {
-    if (m_folderReady)
-        return true;
+    if (m_folder.isOpen())
+        return isStillInPlace();
     if (const FileProblem problem = makeFolder(m_folderPath); !problem.isEmpty()) {
         report(m_folderPath, problem, NotSaved);
         return false;
     }
     // What was found instead of a new folder must pass as at the start.
-    if (const FileProblem problem = privateFolderProblem(m_folderPath); !problem.isEmpty()) {
-        keepInMemory(problem);
-        return false;
-    }
-    m_folderReady = true;
-    return true;
+    return holdFolder();
+}
+
+bool SimulatedDriver::isStillInPlace()
+{
+    if (m_folder.isInPlace())
+        return true;
+    // Whatever stands at the path now was never checked: nothing more goes
+    // there, and the values read last stay as they are.
+    keepInMemory("was removed or replaced");
+    return false;
 }
 
 bool SimulatedDriver::save(int position, int channel, std::int32_t value)
 {
     if (!folderIsReady())
         return false;
-    if (const FileProblem problem = m_lockFile.acquire(LockPatience); !problem.isEmpty()) {
-        report(m_lockFile.path(), problem, NotSaved);
+    if (const FileProblem problem = m_lockFile.acquire(m_folder.descriptor(), LockPatience); !problem.isEmpty()) {
+        giveUpLock(problem);
         return false;
     }
     // Start from what the file holds now, so a write of another panel is kept.
     // No fsync: the card's state is not worth a disk flush per slider step.
     Snapshot fresh = readSnapshot();
     fresh.values[position][channel] = value;
-    const FileProblem problem = replaceFile(m_stateFilePath, stateText(fresh.values));
+    FileDescriptor written;
+    const FileProblem problem = replaceFile(m_folder.descriptor(), m_stateName, stateText(fresh.values), Durability::Cached, &written);
     if (problem.isEmpty()) {
-        fresh.stamp = stampOf(m_stateFilePath);
+        struct stat status;
+        fresh.stamp = ::fstat(written.get(), &status) == 0 ? std::optional(FileStamp::of(status)) : std::nullopt;
         fresh.fromFile = true;
+        fresh.file = std::move(written);
     } else {
         report(m_stateFilePath, problem, NotSaved);
     }
-    m_snapshot = fresh;
+    m_snapshot = std::move(fresh);
     m_lockFile.release();
     return problem.isEmpty();
+}
+
+void SimulatedDriver::giveUpLock(const FileProblem &problem)
+{
+    // Each lost value counts, but a stuck lock must not flood the terminal.
+    const auto now = std::chrono::steady_clock::now();
+    if (m_lastGiveUpSaid && now - *m_lastGiveUpSaid < GiveUpLinePause)
+        return;
+    m_lastGiveUpSaid = now;
+    sayLine("simulated card: " + QFile::encodeName(m_stateFilePath) + ".lock " + problem + "; " + NotSaved);
 }
 
 void SimulatedDriver::keepInMemory(const FileProblem &folderProblem)

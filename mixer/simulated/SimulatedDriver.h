@@ -3,6 +3,7 @@
 
 #include "mixer/Driver.h"
 #include "mixer/simulated/SimulatedCardState.h"
+#include "mixer/system/HeldFolder.h"
 #include "mixer/system/LockFile.h"
 #include "mixer/system/PrivateFiles.h"
 
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -23,9 +25,13 @@
 // single-value control's count reads its one value.
 //
 // The state file's folder must be the user's own, closed to everyone else; when
-// it is not, or there is none, the values stay in memory for the run. Every
-// problem with the files is said once on stderr, in one line; a write that
-// cannot be saved still takes effect in this instance and gives -EIO.
+// it is not, or there is none, the values stay in memory for the run. Once
+// checked, the folder is held open and every file in it is reached through it,
+// never by its path again: when the folder is removed or replaced, the values
+// stay in memory from then on. Every problem with the files is said once on
+// stderr, in one line, but a lock given up, which is said each time it loses
+// a value, at most once a second; a write that cannot be saved still takes
+// effect in this instance and gives -EIO.
 //
 // Its card is followed through the state file's folder: every replacement of
 // the file that changes a value is reported, also this instance's own.
@@ -71,25 +77,34 @@ private:
         Values values;
         std::optional<FileStamp> stamp; // none: no file
         bool fromFile = false; // the values are the file's, not power-on values
+        FileDescriptor file; // the file stamped, kept open so that its stamp stays unique
     };
 
     Snapshot readSnapshot();
     void refresh();
+    // Holds the folder if it is there and will do; false while it is not held.
+    bool holdFolder();
     bool folderIsReady();
+    bool isStillInPlace();
     bool save(int position, int channel, std::int32_t value);
     void keepInMemory(const FileProblem &folderProblem);
+    void giveUpLock(const FileProblem &problem);
     void report(const QString &path, const FileProblem &problem, const char *consequence);
     void say(const QByteArray &line);
 
     const std::int32_t m_driverVersion;
     const QString m_stateFilePath;
     const QString m_folderPath;
+    const QByteArray m_stateName;
+    // The checked folder, once it is there.
+    HeldFolder m_folder;
     // Kept open: a lock on it orders the writes of every instance on this file.
     LockFile m_lockFile;
     bool m_inMemory = false;
-    bool m_folderReady = false;
     bool m_lastAccessFailed = false;
     Snapshot m_snapshot;
+    // When a given-up lock was said last.
+    std::optional<std::chrono::steady_clock::time_point> m_lastGiveUpSaid;
     // What was said on stderr already: each line once per run.
     QSet<QByteArray> m_said;
 };

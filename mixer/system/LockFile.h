@@ -1,33 +1,57 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "mixer/system/FileDescriptor.h"
 #include "mixer/system/PrivateFiles.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <chrono>
+#include <memory>
 
 // An advisory lock on a file of its own, which orders the writers of the file
 // beside it: cheap, and the kernel drops it when a holder dies. The lock file is
-// opened on first use, without following a link, and kept open.
+// opened on first use, in its folder or at its path, without following a link,
+// and kept open.
+//
+// A busy lock is waited for by blocking on it, so that no release is missed
+// however many others wait too; the wait runs on a short-lived helper thread
+// of its own, so that a holder that never lets go costs the caller no more
+// than its patience. While such a helper still waits for a stuck holder, no
+// other is started: the lock is then given up at once.
 class LockFile
 {
 public:
-    explicit LockFile(QString path);
+    // The lock file of that name in the folder that acquire(folder, ...) is given.
+    explicit LockFile(QByteArray name);
+    // The lock file at that path, for acquire(patience).
+    explicit LockFile(const QString &path);
     ~LockFile();
     LockFile(const LockFile &) = delete;
     LockFile &operator=(const LockFile &) = delete;
 
+    const QByteArray &name() const { return m_name; }
     const QString &path() const { return m_path; }
 
-    // Takes the lock, waiting at most patience while another holds it. Empty
-    // when it is held now; then release() gives it back.
+    // Takes the lock in that folder, waiting at most patience while another
+    // holds it. Empty when it is held now; then release() gives it back.
+    FileProblem acquire(int folder, std::chrono::milliseconds patience);
+    // The same for the lock file at its path.
     FileProblem acquire(std::chrono::milliseconds patience);
     void release();
 
+    struct Waiter;
+
 private:
-    FileProblem open();
+    FileProblem open(int folder);
+    FileProblem waitFor(int folder, std::chrono::milliseconds patience);
 
     const QString m_path;
-    int m_fd = -1;
+    const QByteArray m_name;
+    FileDescriptor m_fd;
+    // The lock as a helper took it, on its own opening of the file; closed to release.
+    FileDescriptor m_waitedFd;
+    // The helper that is still waiting after its caller gave up, if any.
+    std::shared_ptr<Waiter> m_abandoned;
 };

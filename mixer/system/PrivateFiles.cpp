@@ -2,7 +2,7 @@
 #include "mixer/system/PrivateFiles.h"
 
 #include <QFile>
-#include <QScopeGuard>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -75,12 +75,17 @@ FileStamp FileStamp::of(const struct stat &status)
     return {status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
 }
 
-std::optional<FileStamp> stampOf(const QString &path)
+std::optional<FileStamp> stampOf(int folder, const QByteArray &name)
 {
     struct stat status;
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
     return FileStamp::of(status);
+}
+
+std::optional<FileStamp> stampOf(const QString &path)
+{
+    return stampOf(AT_FDCWD, QFile::encodeName(path));
 }
 
 FileProblem privateFolderProblem(const QString &folder)
@@ -88,6 +93,11 @@ FileProblem privateFolderProblem(const QString &folder)
     struct stat status;
     if (::lstat(QFile::encodeName(folder).constData(), &status) != 0)
         return errno == ENOENT ? FileProblem() : failed("cannot be examined", errno);
+    return privateFolderProblem(status);
+}
+
+FileProblem privateFolderProblem(const struct stat &status)
+{
     if (S_ISLNK(status.st_mode))
         return "is a symbolic link";
     if (!S_ISDIR(status.st_mode))
@@ -106,25 +116,23 @@ FileProblem makeFolder(const QString &folder)
     return failed("cannot be created", errno);
 }
 
-SmallFile readSmallRegularFile(const QString &path, int maxKiB)
+SmallFile readSmallRegularFile(int folder, const QByteArray &name, int maxKiB)
 {
     SmallFile file;
-    const QByteArray name = QFile::encodeName(path);
     // No blocking open: a FIFO would otherwise wait for a writer that never comes.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    FileDescriptor fd(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.isOpen()) {
         const int error = errno;
-        file.stamp = stampOf(path);
+        file.stamp = stampOf(folder, name);
         if (error == ELOOP)
             file.problem = "is a symbolic link";
         else if (error != ENOENT)
             file.problem = failed("cannot be read", error);
         return file;
     }
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
 
     struct stat status;
-    if (::fstat(fd, &status) != 0) {
+    if (::fstat(fd.get(), &status) != 0) {
         file.problem = failed("cannot be read", errno);
         return file;
     }
@@ -135,34 +143,64 @@ SmallFile readSmallRegularFile(const QString &path, int maxKiB)
         file.problem = wrongKind(status.st_mode, "a regular file");
     } else if (status.st_size > limit) {
         file.problem = "is larger than " + QByteArray::number(maxKiB) + " KiB";
-    } else if (!readUpTo(fd, file.content, limit + 1)) { // one more: a file that grew since fstat is noticed
+    } else if (!readUpTo(fd.get(), file.content, limit + 1)) { // one more: a file that grew since fstat is noticed
         file.problem = failed("cannot be read", errno);
         file.content.clear();
     } else if (file.content.size() > limit) {
         file.problem = "is larger than " + QByteArray::number(maxKiB) + " KiB";
         file.content.clear();
     }
+    file.file = std::move(fd);
     return file;
 }
 
-FileProblem replaceFile(const QString &path, const QByteArray &content, const Durability durability)
+SmallFile readSmallRegularFile(const QString &path, int maxKiB)
 {
-    // A fresh name that nobody can have taken first: mkostemp creates it exclusively, mode 0600.
-    QByteArray sideName = QFile::encodeName(path) + ".XXXXXX";
-    const int fd = ::mkostemp(sideName.data(), O_CLOEXEC);
-    if (fd < 0)
+    return readSmallRegularFile(AT_FDCWD, QFile::encodeName(path), maxKiB);
+}
+
+namespace
+{
+// A name beside name that nobody has taken: made exclusively, mode 0600.
+FileDescriptor createSideFile(int folder, const QByteArray &name, QByteArray &sideName)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        sideName = name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        FileDescriptor fd(::openat(folder, sideName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (fd.isOpen() || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return FileDescriptor();
+}
+}
+
+FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &content, Durability durability, FileDescriptor *written)
+{
+    QByteArray sideName;
+    FileDescriptor fd = createSideFile(folder, name, sideName);
+    if (!fd.isOpen())
         return failed("cannot be written", errno);
 
-    bool done = writeAll(fd, content) && (durability == Durability::Cached || ::fsync(fd) == 0);
+    bool done = writeAll(fd.get(), content) && (durability == Durability::Cached || ::fsync(fd.get()) == 0);
     int error = errno;
-    if (::close(fd) != 0 && done) {
+    // Kept open for the caller, or closed now, where a late write error shows.
+    if (done && !written && ::close(std::exchange(fd, FileDescriptor()).release()) != 0) {
         done = false;
         error = errno;
     }
-    if (done && std::rename(sideName.constData(), QFile::encodeName(path).constData()) == 0)
+    if (done && ::renameat(folder, sideName.constData(), folder, name.constData()) == 0) {
+        if (written)
+            *written = std::move(fd);
         return {};
+    }
     if (done)
         error = errno;
-    ::unlink(sideName.constData());
+    ::unlinkat(folder, sideName.constData(), 0);
     return failed("cannot be written", error);
+}
+
+FileProblem replaceFile(const QString &path, const QByteArray &content, Durability durability)
+{
+    return replaceFile(AT_FDCWD, QFile::encodeName(path), content, durability);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "mixer/system/FileDescriptor.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,14 +13,16 @@ struct stat;
 
 // Files in a folder that only their user may reach, handled so that nothing
 // planted there (a link, a FIFO, a device, a huge file) can redirect a write,
-// block the caller or flood its memory.
+// block the caller or flood its memory. Files are named by a path, or relative
+// to the descriptor of their folder, held open (see HeldFolder).
 
 // Why a file could not be used, worded to follow its name ("is a symbolic
 // link"); empty when nothing went wrong.
 using FileProblem = QByteArray;
 
 // What identifies one version of a file: a rename gives a new inode, an edit in
-// place a new time or size.
+// place a new time or size. An inode number is unique only while its file
+// exists, so whoever compares stamps keeps the stamped file open.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -29,8 +33,10 @@ struct FileStamp {
     bool operator==(const FileStamp &) const = default;
 };
 
-// The stamp of whatever is at path, a link itself rather than what it points to;
-// none when there is nothing.
+// The stamp of whatever is at name in the folder, a link itself rather than
+// what it points to; none when there is nothing.
+std::optional<FileStamp> stampOf(int folder, const QByteArray &name);
+// The same at a path.
 std::optional<FileStamp> stampOf(const QString &path);
 
 // What is wrong with a file of the kind in mode where wanted was expected:
@@ -40,26 +46,35 @@ FileProblem wrongKind(unsigned mode, const char *wanted);
 // Why an existing folder cannot hold private files: a link, no folder, another
 // user's, or open to group or others. Empty when it is fine or not there at all.
 FileProblem privateFolderProblem(const QString &folder);
+// The same for the folder of that status.
+FileProblem privateFolderProblem(const struct stat &status);
 
 // Makes folder with mode 0700. Empty when it is there now, made or found:
-// whatever was found still needs privateFolderProblem.
+// whatever was found still needs the check.
 FileProblem makeFolder(const QString &folder);
 
 struct SmallFile {
     QByteArray content;
-    std::optional<FileStamp> stamp; // of what was found at the path, read or not
+    std::optional<FileStamp> stamp; // of what was found at the name, read or not
     FileProblem problem; // empty when read, and when there is no file
+    FileDescriptor file; // the file read, open: its stamp stays unique
 };
 
-// Reads path when it is a regular file of at most maxKiB KiB, without following
-// a link and without waiting on a FIFO or a device.
+// Reads name in the folder when it is a regular file of at most maxKiB KiB,
+// without following a link and without waiting on a FIFO or a device.
+SmallFile readSmallRegularFile(int folder, const QByteArray &name, int maxKiB);
+// The same at a path.
 SmallFile readSmallRegularFile(const QString &path, int maxKiB);
 
 // Whether a replaced file is flushed to the disk before it takes the old one's
 // place: for what the user asked to keep, not for what changes at every step.
 enum class Durability { Cached, Flushed };
 
-// Writes content to a file of a fresh name beside path, with mode 0600, and
-// renames it over path, so a reader sees the old file or the new one, never a
-// part. Whatever fails, no file of the fresh name is left behind.
+// Writes content to a file of a fresh name in the folder, with mode 0600, and
+// renames it over name, so a reader sees the old file or the new one, never a
+// part. Whatever fails, no file of the fresh name is left behind. When it
+// succeeds, written holds the new file, open, if asked for.
+FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &content, Durability durability = Durability::Cached,
+                        FileDescriptor *written = nullptr);
+// The same beside a path.
 FileProblem replaceFile(const QString &path, const QByteArray &content, Durability durability = Durability::Cached);

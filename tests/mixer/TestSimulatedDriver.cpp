@@ -440,7 +440,7 @@ void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder_data()
                                            << QByteArrayList{card + "{lock} is a symbolic link" + notSaved};
     QTest::newRow("lock held by another process")
         << Planted::LockHeldByAnotherProcess << 5 << -EIO << Outcome::NotSaved
-        << QByteArrayList{card + "{lock} stayed locked by another program for 200 ms" + notSaved};
+        << QByteArrayList{card + "{lock} stayed locked by another program for 1000 ms" + notSaved};
     QTest::newRow("folder open to everyone") << Planted::FolderOpenToAll << 20 << -EIO << Outcome::Untouched
                                              << QByteArrayList{card + "{folder} is open to other users (mode 0777)" + inMemory};
     // A group may hold others than the user.

@@ -1,0 +1,10 @@
+#include "mixer/system/FileDescriptor.h"
+
+#include <unistd.h>
+
+void FileDescriptor::reset(int fd)
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = fd;
+}
