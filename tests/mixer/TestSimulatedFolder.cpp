@@ -1,0 +1,226 @@
+#include "tests/mixer/TestSimulatedFolder.h"
+
+#include "mixer/simulated/SimulatedDriver.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ControlCalls.h"
+#include "tests/support/SimulatedTestCard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace
+{
+enum class Displacement { Removed, ReplacedByFolder, ReplacedByLink };
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file under the folder, by its path below it, with its content.
+QMap<QString, QByteArray> filesUnder(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir root(folder);
+    for (const QFileInfo &entry : root.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        files.insert(entry.fileName(), contentOf(entry.filePath()));
+    return files;
+}
+
+// The controls each of the eight writers owns: one value each, so that none
+// undoes another's, and every write of theirs must survive the others'.
+struct Slot {
+    const char *control;
+    std::int32_t index;
+    std::int32_t maximum;
+};
+constexpr std::array<Slot, 8> WriterSlots{{
+    {MasterVolumeControl, LeftIndex, 31},
+    {MasterVolumeControl, RightIndex, 31},
+    {CDVolumeControl, LeftIndex, 31},
+    {CDVolumeControl, RightIndex, 31},
+    {WaveVolumeControl, LeftIndex, 100},
+    {WaveVolumeControl, RightIndex, 100},
+    {WaveSurroundVolumeControl, LeftIndex, 100},
+    {WaveCenterVolumeControl, MonoIndex, 100},
+}};
+constexpr int WritesEach = 300;
+
+// What a writer writes last: a value that differs from power-on for every slot.
+std::int32_t lastValueOf(const Slot &slot)
+{
+    return (WritesEach - 1) % (slot.maximum + 1);
+}
+}
+
+void TestSimulatedFolder::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString TestSimulatedFolder::folderPath() const
+{
+    return m_dir->filePath(QStringLiteral("tarvendoquil"));
+}
+
+QString TestSimulatedFolder::statePath() const
+{
+    return folderPath() + QStringLiteral("/simulated-card");
+}
+
+void TestSimulatedFolder::replacedFolderTakesNoWrite_data()
+{
+    QTest::addColumn<Displacement>("displacement");
+    const QByteArray gone = "tarvendoquil: simulated card: {folder} is gone; the panel no longer follows the card\n";
+    const QByteArray kept = "tarvendoquil: simulated card: {folder} was removed or replaced; its values stay in memory for this run\n";
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("removed") << Displacement::Removed << gone + kept;
+    QTest::newRow("replaced by another folder") << Displacement::ReplacedByFolder << gone + kept;
+    // The second panel refuses the link too.
+    QTest::newRow("replaced by a link")
+        << Displacement::ReplacedByLink
+        << gone + "tarvendoquil: simulated card: {folder} is a symbolic link; its values stay in memory for this run\n" + kept;
+}
+
+void TestSimulatedFolder::replacedFolderTakesNoWrite()
+{
+    QFETCH(Displacement, displacement);
+    QFETCH(QByteArray, err);
+    const QString aside = m_dir->filePath(QStringLiteral("aside"));
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    const QFileDevice::Permissions privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QVERIFY(QDir().mkdir(elsewhere, privateMode));
+
+    const ChildResult child = runInChild([&] {
+        SimulatedDriver first(SimulatedTestVersion, statePath());
+        const std::unique_ptr<CardWatcher> watcher = first.watchCard(CardNumber);
+        int losses = 0;
+        QObject::connect(watcher.get(), &CardWatcher::lost, [&losses] { ++losses; });
+        std::printf("first write %d\n", writeValue(first, MasterVolumeControl, LeftIndex, 5));
+
+        const QByteArray folder = QFile::encodeName(folderPath());
+        switch (displacement) {
+        case Displacement::Removed:
+            QDir(folderPath()).removeRecursively();
+            break;
+        case Displacement::ReplacedByFolder:
+            std::rename(folder.constData(), QFile::encodeName(aside).constData());
+            break;
+        case Displacement::ReplacedByLink:
+            std::rename(folder.constData(), QFile::encodeName(aside).constData());
+            QFile::link(elsewhere, folderPath());
+            break;
+        }
+        if (!QTest::qWaitFor([&losses] { return losses > 0; }))
+            std::puts("not lost");
+        // Another panel starts and makes the folder anew, where it can.
+        SimulatedDriver second(SimulatedTestVersion, statePath());
+        std::printf("second panel %d\n", writeValue(second, CDVolumeControl, LeftIndex, 7));
+        const int again = writeValue(first, MasterVolumeControl, LeftIndex, 9);
+        const int more = writeValue(first, MasterVolumeControl, RightIndex, 11);
+        std::printf("first again %d %d, shows %d %d, %d lost\n", again, more, first.values()[std::size_t(ControlRow::MasterVolume)][0],
+                    first.values()[std::size_t(ControlRow::MasterVolume)][1], losses);
+    });
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, 0);
+    const QByteArray secondResult = displacement == Displacement::ReplacedByLink ? "-5" : "0";
+    QCOMPARE(child.out, "first write 0\nsecond panel " + secondResult + "\nfirst again -5 -5, shows 9 11, 1 lost\n");
+    QCOMPARE(child.err, err.replace("{folder}", QFile::encodeName(folderPath())));
+
+    // Nothing of the first panel's went to what stands at the path now.
+    QVERIFY(filesUnder(elsewhere).isEmpty());
+    if (displacement != Displacement::ReplacedByLink) {
+        const QByteArray now = contentOf(statePath());
+        QVERIFY2(now.contains("\nCD Playback Volume\t0\t7\n") && now.contains("Master Playback Volume\t0\t20\n")
+                     && now.contains("\nMaster Playback Volume\t1\t20\n"),
+                 now.constData());
+    }
+    // What was written before went into the folder that was checked.
+    if (displacement != Displacement::Removed)
+        QVERIFY(contentOf(aside + QStringLiteral("/simulated-card")).contains("Master Playback Volume\t0\t5\n"));
+}
+
+void TestSimulatedFolder::eightWritersLoseNoWrite()
+{
+    const ChildResult child = runInChild([this] {
+        std::vector<std::unique_ptr<SimulatedDriver>> panels;
+        for (std::size_t writer = 0; writer < WriterSlots.size(); ++writer)
+            panels.push_back(std::make_unique<SimulatedDriver>(SimulatedTestVersion, statePath()));
+        std::atomic<int> refused{0};
+        std::atomic<bool> go{false};
+        std::vector<std::thread> writers;
+        for (std::size_t writer = 0; writer < WriterSlots.size(); ++writer) {
+            writers.emplace_back([&, writer] {
+                while (!go)
+                    std::this_thread::yield();
+                const Slot &slot = WriterSlots[writer];
+                for (int step = 0; step < WritesEach; ++step)
+                    if (writeValue(*panels[writer], slot.control, slot.index, step % (slot.maximum + 1)) != 0)
+                        ++refused;
+            });
+        }
+        go = true;
+        for (std::thread &writer : writers)
+            writer.join();
+
+        // Every write is in the file, and every panel shows the card as it is.
+        SimulatedDriver reader(SimulatedTestVersion, statePath());
+        const std::optional<SimulatedCardValues> card = reader.valuesInFile();
+        int lost = 0;
+        for (const Slot &slot : WriterSlots)
+            lost += !card || readValue(reader, slot.control, slot.index) != lastValueOf(slot);
+        int stale = 0;
+        for (const auto &panel : panels)
+            stale += !card || panel->values() != *card;
+        std::printf("%d refused, %d lost, %d panels stale\n", refused.load(), lost, stale);
+    });
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, 0);
+    QCOMPARE(child.out, QByteArray("0 refused, 0 lost, 0 panels stale\n"));
+    QCOMPARE(child.err, QByteArray());
+}
+
+void TestSimulatedFolder::stuckLockIsSaidAtMostOnceASecond()
+{
+    QVERIFY(QDir().mkdir(folderPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    // A holder that never lets go: another opening of the lock file, locked.
+    const int stuck = ::open(QFile::encodeName(statePath() + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(stuck >= 0);
+    QCOMPARE(::flock(stuck, LOCK_EX), 0);
+
+    const ChildResult child = runInChild([&] {
+        SimulatedDriver panel(SimulatedTestVersion, statePath());
+        // The first waits its patience; while that wait is still stuck the others give up at once.
+        std::printf("%d", writeValue(panel, MasterVolumeControl, LeftIndex, 5));
+        std::printf(" %d", writeValue(panel, MasterVolumeControl, LeftIndex, 6));
+        std::fflush(nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        std::printf(" %d", writeValue(panel, MasterVolumeControl, LeftIndex, 7));
+        // Let go, a write gets through again.
+        ::flock(stuck, LOCK_UN);
+        std::printf(" %d", writeValue(panel, MasterVolumeControl, LeftIndex, 8));
+        std::printf(", shows %d\n", readValue(panel, MasterVolumeControl, LeftIndex));
+    });
+    ::close(stuck);
+    QVERIFY(child.exited);
+    QCOMPARE(child.out, QByteArray("-5 -5 -5 0, shows 8\n"));
+    const QByteArray line = "tarvendoquil: simulated card: " + QFile::encodeName(statePath())
+        + ".lock stayed locked by another program for 1000 ms; the value is set in this panel but not saved\n";
+    QCOMPARE(child.err, line + line);
+    QVERIFY(contentOf(statePath()).contains("\nMaster Playback Volume\t0\t8\n"));
+}
+
+QTEST_GUILESS_MAIN(TestSimulatedFolder)
