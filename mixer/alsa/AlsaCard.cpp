@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mixer/alsa/AlsaCard.h"
 
+#include "mixer/alsa/AlsaCardText.h"
 #include "mixer/alsa/AlsaCardWatcher.h"
 #include "mixer/alsa/AlsaErrorCapture.h"
+#include "mixer/alsa/AlsaMissingControls.h"
 #include "mixer/CardInfoRoom.h"
 
 #include <alsa/asoundlib.h>
@@ -25,7 +27,6 @@ struct Release {
 
 using ElementInfo = std::unique_ptr<snd_ctl_elem_info_t, Release<snd_ctl_elem_info_free>>;
 using ElementValue = std::unique_ptr<snd_ctl_elem_value_t, Release<snd_ctl_elem_value_free>>;
-using ElementList = std::unique_ptr<snd_ctl_elem_list_t, Release<snd_ctl_elem_list_free>>;
 
 template<typename Pointer, typename Object>
 Pointer allocate(int (*allocator)(Object **))
@@ -94,11 +95,6 @@ void AlsaCard::CloseControl::operator()(snd_ctl_t *handle) const
     snd_ctl_close(handle);
 }
 
-void AlsaCard::FreeId::operator()(snd_ctl_elem_id_t *id) const
-{
-    snd_ctl_elem_id_free(id);
-}
-
 void AlsaCard::FreeCardInfo::operator()(snd_ctl_card_info_t *info) const
 {
     snd_ctl_card_info_free(info);
@@ -120,38 +116,13 @@ AlsaCard::Opening AlsaCard::open(const std::string &deviceName)
     if (const int error = snd_ctl_card_info(handle.get(), info.get()); error < 0)
         return failure(error);
 
-    std::vector<ElementId> elements;
-    if (const int error = listElements(handle.get(), elements); error < 0)
+    auto elements = std::make_shared<AlsaElementTable>();
+    if (const int error = elements->list(handle.get()); error < 0)
         return failure(error);
     return {std::unique_ptr<AlsaCard>(new AlsaCard(deviceName, std::move(handle), std::move(info), std::move(elements))), {}};
 }
 
-int AlsaCard::listElements(snd_ctl_t *handle, std::vector<ElementId> &elements)
-{
-    const auto list = allocate<ElementList>(snd_ctl_elem_list_malloc);
-    if (!list)
-        return -ENOMEM;
-    if (const int error = snd_ctl_elem_list(handle, list.get()); error < 0)
-        return error;
-    if (const int error = snd_ctl_elem_list_alloc_space(list.get(), snd_ctl_elem_list_get_count(list.get())); error < 0)
-        return error;
-    int result = snd_ctl_elem_list(handle, list.get());
-    const unsigned int used = result < 0 ? 0 : snd_ctl_elem_list_get_used(list.get());
-    elements.reserve(used);
-    for (unsigned int position = 0; position < used; ++position) {
-        auto id = allocate<ElementId>(snd_ctl_elem_id_malloc);
-        if (!id) {
-            result = -ENOMEM;
-            break;
-        }
-        snd_ctl_elem_list_get_id(list.get(), position, id.get());
-        elements.push_back(std::move(id));
-    }
-    snd_ctl_elem_list_free_space(list.get());
-    return result < 0 ? result : 0;
-}
-
-AlsaCard::AlsaCard(std::string deviceName, Handle handle, CardInfo info, std::vector<ElementId> elements)
+AlsaCard::AlsaCard(std::string deviceName, Handle handle, CardInfo info, std::shared_ptr<AlsaElementTable> elements)
     : m_deviceName(std::move(deviceName))
     , m_handle(std::move(handle))
     , m_info(std::move(info))
@@ -181,18 +152,21 @@ std::string AlsaCard::name() const
 
 const snd_ctl_elem_id_t *AlsaCard::element(std::int32_t id) const
 {
-    return id >= 1 && std::size_t(id) <= m_elements.size() ? m_elements[std::size_t(id) - 1].get() : nullptr;
+    if (m_elements->listing() != m_scalesListing) {
+        m_scales = AlsaCardScales();
+        m_scalesListing = m_elements->listing();
+    }
+    return m_elements->element(id);
 }
 
 std::int32_t AlsaCard::find(const char *name) const
 {
-    if (!name)
-        return -ENOENT;
-    const auto found = std::find_if(m_elements.begin(), m_elements.end(), [name](const ElementId &id) {
-        return snd_ctl_elem_id_get_interface(id.get()) == SND_CTL_ELEM_IFACE_MIXER && snd_ctl_elem_id_get_index(id.get()) == 0
-            && std::strcmp(snd_ctl_elem_id_get_name(id.get()), name) == 0;
-    });
-    return found == m_elements.end() ? -ENOENT : std::int32_t(found - m_elements.begin()) + 1;
+    return m_elements->find(name);
+}
+
+void AlsaCard::sayMissingControls() const
+{
+    sayMissing(cardText(*this), *m_elements);
 }
 
 std::string AlsaCard::elementName(std::int32_t id) const
@@ -251,5 +225,5 @@ std::int32_t AlsaCard::describe(TCardInfo *info) const
 
 std::unique_ptr<CardWatcher> AlsaCard::watch() const
 {
-    return std::make_unique<AlsaCardWatcher>(m_handle, m_deviceName);
+    return std::make_unique<AlsaCardWatcher>(m_handle, m_deviceName, cardText(*this), m_elements);
 }

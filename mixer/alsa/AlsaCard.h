@@ -4,6 +4,7 @@
 #include "mixer/alsa/AlsaCardScale.h"
 #include "mixer/CardWatcher.h"
 #include "mixer/TCardInfo.h"
+#include "mixer/alsa/AlsaElementTable.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,9 +28,10 @@ struct AlsaAccess {
     bool failed = false;
 };
 
-// One open control device with its card information and the table of its
-// elements, both read once when it is opened. An element's identifier is its
-// position in that table plus one.
+// One open control device with its card information, read once when it is
+// opened, and the table of its elements, listed then and again when the card
+// reports elements removed or added. An element's identifier is its position
+// in that table plus one.
 class AlsaCard
 {
 public:
@@ -60,31 +62,32 @@ public:
     // The level of the mixer element of that name at value, from the card's
     // own dB scale, read at the first ask (AlsaCardScale.cpp).
     DecibelLevel level(const char *name, std::int32_t value) const;
+    // Says, once per control and run, each of the twelve that the card lacks now.
+    void sayMissingControls() const;
 
 private:
     struct CloseControl {
         void operator()(snd_ctl_t *handle) const;
-    };
-    struct FreeId {
-        void operator()(snd_ctl_elem_id_t *id) const;
     };
     struct FreeCardInfo {
         void operator()(snd_ctl_card_info_t *info) const;
     };
     // Shared with the card's watchers, so that a watcher can outlive the card.
     using Handle = std::shared_ptr<snd_ctl_t>;
-    using ElementId = std::unique_ptr<snd_ctl_elem_id_t, FreeId>;
     using CardInfo = std::unique_ptr<snd_ctl_card_info_t, FreeCardInfo>;
 
-    // Fills elements with the ids of every element of the device; 0 or a negative error code.
-    static int listElements(snd_ctl_t *handle, std::vector<ElementId> &elements);
-    AlsaCard(std::string deviceName, Handle handle, CardInfo info, std::vector<ElementId> elements);
+    AlsaCard(std::string deviceName, Handle handle, CardInfo info, std::shared_ptr<AlsaElementTable> elements);
+    // The element that id addresses in the table as it is now, or nullptr;
+    // a table listed anew also lets go of the scales kept by position.
     const snd_ctl_elem_id_t *element(std::int32_t id) const;
 
     const std::string m_deviceName;
     const Handle m_handle;
     const CardInfo m_info;
-    const std::vector<ElementId> m_elements;
-    // Filled as levels are asked for: what a card reports of its scales stays.
+    // Shared with the card's watchers, which list it anew.
+    const std::shared_ptr<AlsaElementTable> m_elements;
+    // Filled as levels are asked for: what a card reports of its scales stays,
+    // for as long as the table is listed as it was (m_scalesListing).
     mutable AlsaCardScales m_scales;
+    mutable std::uint64_t m_scalesListing = 0;
 };

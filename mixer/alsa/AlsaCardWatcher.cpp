@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mixer/alsa/AlsaCardWatcher.h"
 
+#include "mixer/alsa/AlsaMissingControls.h"
 #include "mixer/system/StderrLine.h"
 
 #include <alsa/asoundlib.h>
@@ -21,14 +22,24 @@ snd_ctl_event_t *newEvent()
     return event;
 }
 
-// The control whose values the event says changed, if it is one of the twelve.
+// Whether the event says that an element was removed or added.
+bool changesTheElements(const snd_ctl_event_t *event)
+{
+    if (snd_ctl_event_get_type(event) != SND_CTL_EVENT_ELEM)
+        return false;
+    const unsigned int mask = snd_ctl_event_elem_get_mask(event);
+    return mask == SND_CTL_EVENT_MASK_REMOVE || (mask & SND_CTL_EVENT_MASK_ADD) != 0;
+}
+
+// The control whose values the event says changed, or that it says was added,
+// if it is one of the twelve.
 std::optional<ControlRow> changedControl(const snd_ctl_event_t *event)
 {
     if (snd_ctl_event_get_type(event) != SND_CTL_EVENT_ELEM)
         return std::nullopt;
     // A removed element has nothing left to show; its mask has every bit set.
     const unsigned int mask = snd_ctl_event_elem_get_mask(event);
-    if (mask == SND_CTL_EVENT_MASK_REMOVE || (mask & SND_CTL_EVENT_MASK_VALUE) == 0)
+    if (mask == SND_CTL_EVENT_MASK_REMOVE || (mask & (SND_CTL_EVENT_MASK_VALUE | SND_CTL_EVENT_MASK_ADD)) == 0)
         return std::nullopt;
     if (snd_ctl_event_elem_get_interface(event) != SND_CTL_ELEM_IFACE_MIXER || snd_ctl_event_elem_get_index(event) != 0)
         return std::nullopt;
@@ -42,9 +53,12 @@ void AlsaCardWatcher::FreeEvent::operator()(snd_ctl_event_t *event) const
     snd_ctl_event_free(event);
 }
 
-AlsaCardWatcher::AlsaCardWatcher(std::shared_ptr<snd_ctl_t> handle, std::string deviceName)
+AlsaCardWatcher::AlsaCardWatcher(std::shared_ptr<snd_ctl_t> handle, std::string deviceName, std::string cardText,
+                                 std::shared_ptr<AlsaElementTable> elements)
     : m_handle(std::move(handle))
     , m_deviceName(std::move(deviceName))
+    , m_cardText(std::move(cardText))
+    , m_elements(std::move(elements))
     , m_event(newEvent())
 {
     if (!m_event)
@@ -86,8 +100,10 @@ void AlsaCardWatcher::takeEvents()
     const int pollResult = snd_ctl_poll_descriptors_revents(m_handle.get(), m_descriptors.data(), unsigned(m_descriptors.size()), &revents);
 
     ControlSet changes;
+    bool elementsChanged = false;
     int result = 0;
     while ((result = snd_ctl_read(m_handle.get(), m_event.get())) > 0) {
+        elementsChanged = elementsChanged || changesTheElements(m_event.get());
         if (const std::optional<ControlRow> row = changedControl(m_event.get()))
             changes.insert(*row);
     }
@@ -98,8 +114,31 @@ void AlsaCardWatcher::takeEvents()
         return stop(result);
     if ((revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
         return stop(-ENODEV);
+    if (elementsChanged) {
+        const ControlSet back = relist();
+        for (const MixerControl &control : MixerControls)
+            if (back.contains(control.row))
+                changes.insert(control.row);
+    }
     if (!changes.isEmpty())
         Q_EMIT changed(changes);
+}
+
+ControlSet AlsaCardWatcher::relist()
+{
+    const ControlSet before = m_elements->present();
+    if (const int error = m_elements->list(m_handle.get()); error < 0) {
+        say("cannot list its controls", error, "may miss changes of");
+        return {};
+    }
+    // What was re-added under the same name may hold another value now.
+    ControlSet back;
+    const ControlSet now = m_elements->present();
+    for (const MixerControl &control : MixerControls)
+        if (now.contains(control.row) && !before.contains(control.row))
+            back.insert(control.row);
+    sayMissing(m_cardText, *m_elements);
+    return back;
 }
 
 void AlsaCardWatcher::stop(int error)

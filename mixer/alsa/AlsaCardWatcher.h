@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mixer/CardWatcher.h"
+#include "mixer/alsa/AlsaElementTable.h"
 
 #include <memory>
 #include <string>
@@ -17,8 +18,11 @@ class QSocketNotifier;
 // Follows an open control device through alsa-lib's control events: the
 // device's poll descriptors are watched with socket notifiers, every pending
 // event is read on each wake-up, and one report names those of the twelve
-// controls among them (mixer elements of index 0, by name). An error or a
-// hang-up on the device, or a failed read, stops it with one line on stderr.
+// controls among them (mixer elements of index 0, by name). Elements removed or
+// added make it list the card's elements anew: a re-added control is reported
+// as changed, so it is read again, and one that stays removed is said once as
+// missing, as at the start. An error or a hang-up on the device, or a failed
+// read, stops it with one line on stderr.
 class AlsaCardWatcher : public CardWatcher
 {
     Q_OBJECT
@@ -26,7 +30,8 @@ class AlsaCardWatcher : public CardWatcher
 public:
     // No one else reads the handle's events while the watcher lives; the
     // watcher shares the handle, so it stays open for as long as it is watched.
-    AlsaCardWatcher(std::shared_ptr<snd_ctl_t> handle, std::string deviceName);
+    AlsaCardWatcher(std::shared_ptr<snd_ctl_t> handle, std::string deviceName, std::string cardText,
+                    std::shared_ptr<AlsaElementTable> elements);
     ~AlsaCardWatcher() override;
 
 private:
@@ -35,11 +40,15 @@ private:
     };
 
     void takeEvents();
+    // After elements were removed or added: the controls that are back.
+    ControlSet relist();
     void stop(int error);
     void say(const char *what, int error, const char *consequence) const;
 
     const std::shared_ptr<snd_ctl_t> m_handle;
     const std::string m_deviceName;
+    const std::string m_cardText;
+    const std::shared_ptr<AlsaElementTable> m_elements;
     const std::unique_ptr<snd_ctl_event_t, FreeEvent> m_event;
     std::vector<pollfd> m_descriptors;
     std::vector<QSocketNotifier *> m_notifiers; // children of this watcher

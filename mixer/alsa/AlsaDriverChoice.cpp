@@ -19,17 +19,6 @@ std::string cardsText(const std::vector<std::unique_ptr<AlsaCard>> &cards)
         text += (text.empty() ? "" : ", ") + cardText(*card);
     return text.empty() ? "none" : text;
 }
-
-// Once per run, before the first access: what the panel will miss on this card.
-void reportMissingControls(const AlsaCard &card)
-{
-    for (const MixerControl &control : MixerControls) {
-        if (card.find(control.name) > 0)
-            continue;
-        sayLine(cardText(card) + " has no control \"" + control.name + '"'
-                + (control.kind == ControlKind::Switch ? "; the panel cannot run without it" : "; its slider changes nothing"));
-    }
-}
 }
 
 AlsaDriverChoice chooseAlsaDriver(bool asked, std::string_view request, const AlsaEnumeration &enumerate)
@@ -53,7 +42,8 @@ AlsaDriverChoice chooseAlsaDriver(bool asked, std::string_view request, const Al
         return {nullptr, 0, std::move(notFound)};
     }
 
-    reportMissingControls(*cards.inUse);
+    // Before the first access: what the panel will miss on this card.
+    cards.inUse->sayMissingControls();
     std::vector<std::unique_ptr<AlsaCard>> inOrder;
     inOrder.push_back(std::move(cards.inUse));
     std::move(cards.others.begin(), cards.others.end(), std::back_inserter(inOrder));
