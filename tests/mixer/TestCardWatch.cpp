@@ -81,6 +81,7 @@ void TestCardWatch::init()
 void TestCardWatch::cleanup()
 {
     qunsetenv("TARVENDOQUIL_TEST_CARD_STATE");
+    qunsetenv("TARVENDOQUIL_TEST_CARD_REMOVED");
 }
 
 namespace
@@ -204,6 +205,61 @@ void TestCardWatch::watcherOutlivesTheDriverThatMadeIt()
     QTRY_COMPARE(reports.changes.size(), std::size_t(2));
     QCOMPARE(reports.changes.back(), (ControlSet{ControlRow::CDSwitch}));
     QCOMPARE(reports.losses, 0);
+}
+
+namespace
+{
+// Puts a file in place as a whole, by a rename, as the card's writers do.
+bool putInPlace(const QString &path, const QByteArray &content)
+{
+    QFile side(path + QStringLiteral(".new"));
+    if (!side.open(QIODevice::WriteOnly) || side.write(content) != content.size())
+        return false;
+    side.close();
+    return std::rename(QFile::encodeName(side.fileName()).constData(), QFile::encodeName(path).constData()) == 0;
+}
+}
+
+void TestCardWatch::recreatedControlIsFoundAndReportedAgain()
+{
+    const QString removed = m_dir->filePath(QStringLiteral("card/removed"));
+    const QString state = m_dir->filePath(QStringLiteral("card/live-card"));
+    qputenv("TARVENDOQUIL_TEST_CARD_REMOVED", QFile::encodeName(removed));
+    const ChildResult child = runInChild([&] {
+        const std::unique_ptr<DriverInterface> watched = openAlsaTestCard(AlsaLiveDevice);
+        const std::unique_ptr<CardWatcher> watcher = watched->watchCard(CardNumber);
+        const Reports reports(*watcher);
+        const auto lookup = [&watched] { return watched->findControl(CardNumber, WaveVolumeControl, 0); };
+        const std::int32_t before = lookup();
+        for (int round = 1; round <= 2; ++round) {
+            // The driver takes the element away; meanwhile its value changes.
+            if (!putInPlace(removed, QByteArray(WaveVolumeControl) + '\n') || !QTest::qWaitFor([&lookup] { return lookup() < 0; })) {
+                std::puts("still there");
+                return;
+            }
+            const std::size_t reported = reports.changes.size();
+            const QByteArray value = QByteArray::number(30 + round);
+            if (!putInPlace(state, "MIXER\tWave Playback Volume\t0\t" + value + '\t' + value + '\n')
+                || !putInPlace(removed, QByteArray())) {
+                std::puts("not written");
+                return;
+            }
+            // Back: found by its name and reported, so that it is read again.
+            if (!QTest::qWaitFor([&] { return reports.mention(ControlRow::WaveVolume) && reports.mentioned(reported).contains(ControlRow::WaveVolume); })) {
+                std::puts("not reported");
+                return;
+            }
+            std::printf("round %d: %s, reads %d;", round, lookup() > 0 ? "found" : "lost",
+                        readValue(*watched, WaveVolumeControl, RightIndex));
+        }
+        std::printf(" first lookup %s, %d losses\n", before > 0 ? "found" : "lost", reports.losses);
+    });
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, 0);
+    QCOMPARE(child.out, QByteArray("round 1: found, reads 31;round 2: found, reads 32; first lookup found, 0 losses\n"));
+    // Once per run, however often it goes.
+    QCOMPARE(child.err,
+             QByteArray("tarvendoquil: card 1 Live \"SB Live! 5.1 [SB0100]\" has no control \"Wave Playback Volume\"; its slider changes nothing\n"));
 }
 
 void TestCardWatch::cardGoingAwayIsSaidOnceAndEndsTheReports_data()

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void deletedStateFileChangesNothingUntilItComesBack();
     void watcherOutlivesTheDriverThatMadeIt_data();
     void watcherOutlivesTheDriverThatMadeIt();
+    void recreatedControlIsFoundAndReportedAgain();
     void cardGoingAwayIsSaidOnceAndEndsTheReports_data();
     void cardGoingAwayIsSaidOnceAndEndsTheReports();
 

@@ -14,15 +14,19 @@
 //   write_log PATH     a file that gets one line for every write received; empty: none
 //   refused_write NAME an element whose writes give -EPERM, as a locked one does (none)
 //   failed_read NAME   an element whose reads give -EIO, as a failing codec's do (none)
+//   removed PATH       a file naming the elements that the card lacks for now,
+//                      one per line, as a driver that re-creates them (none)
 //   id, driver, name, longname, mixername   the card information's texts
 //
 // With a state file the card reports changes as a kernel driver does, its own
-// process's writes among them: a subscriber is told of every element whose
-// values in the file differ from those it was told last, woken through an
+// process's writes among them: a subscriber is told of every element removed
+// or added since it was told last, and of every element whose values in the
+// file differ from those it was told last, woken through an
 // inotify descriptor on the file's folder. Removing that folder makes the card
 // go away as an unplugged one does: its descriptor stays readable for ever and
 // reports an error, reading an event gives -ENODEV.
 
+#include "tests/mixer/plugin/TestCardPresence.h"
 #include "tests/mixer/plugin/TestCardScales.h"
 #include "tests/mixer/plugin/TestCardShapes.h"
 #include "tests/mixer/plugin/TestCardValues.h"
@@ -47,12 +51,14 @@ namespace
 {
 struct TestCard {
     TestCard(std::vector<TestElement> shape, std::vector<TestTlv> tlvs, std::string statePath, std::string writeLogPath,
-             std::string tlvLogPath)
+             std::string tlvLogPath, std::string removedPath)
         : elements(std::move(shape))
         , scales(std::move(tlvs))
         , tlvLog(std::move(tlvLogPath))
         , values(elements, statePath)
+        , presence(elements, std::move(removedPath))
         , reported(elements.size())
+        , reportedPresent(presence.all())
         , writeLog(std::move(writeLogPath))
         , notices(watchFolderOf(statePath))
     {
@@ -117,8 +123,10 @@ struct TestCard {
     const std::vector<TestTlv> scales;
     const std::string tlvLog;
     TestCardValues values;
+    TestCardPresence presence;
     // What the subscriber was told last, per element.
     std::vector<TestCardValues::Values> reported;
+    std::vector<bool> reportedPresent;
     const std::string writeLog;
     const int notices;
     bool gone = false;
@@ -157,28 +165,40 @@ void closeCard(snd_ctl_ext_t *ext)
 
 int elementCount(snd_ctl_ext_t *ext)
 {
-    return int(cardOf(ext).elements.size());
+    TestCard &card = cardOf(ext);
+    card.presence.reload();
+    return int(card.presence.count());
+}
+
+void setId(snd_ctl_elem_id_t *id, const TestElement &element)
+{
+    snd_ctl_elem_id_set_interface(id, element.interface);
+    snd_ctl_elem_id_set_name(id, element.name.c_str());
+    snd_ctl_elem_id_set_index(id, element.index);
 }
 
 int listElement(snd_ctl_ext_t *ext, unsigned int offset, snd_ctl_elem_id_t *id)
 {
-    const std::vector<TestElement> &elements = cardOf(ext).elements;
-    if (offset >= elements.size())
+    const TestCard &card = cardOf(ext);
+    const std::optional<unsigned int> element = card.presence.elementAt(offset);
+    if (!element)
         return -EINVAL;
-    snd_ctl_elem_id_set_interface(id, elements[offset].interface);
-    snd_ctl_elem_id_set_name(id, elements[offset].name.c_str());
-    snd_ctl_elem_id_set_index(id, elements[offset].index);
+    setId(id, card.elements[*element]);
     return 0;
 }
 
 snd_ctl_ext_key_t findElement(snd_ctl_ext_t *ext, const snd_ctl_elem_id_t *id)
 {
-    const std::vector<TestElement> &elements = cardOf(ext).elements;
+    TestCard &card = cardOf(ext);
+    const std::vector<TestElement> &elements = card.elements;
     const auto found = std::find_if(elements.begin(), elements.end(), [id](const TestElement &element) {
         return snd_ctl_elem_id_get_interface(id) == element.interface && snd_ctl_elem_id_get_index(id) == element.index
             && element.name == snd_ctl_elem_id_get_name(id);
     });
-    return found == elements.end() ? SND_CTL_EXT_KEY_NOT_FOUND : snd_ctl_ext_key_t(found - elements.begin());
+    card.presence.reload();
+    if (found == elements.end() || !card.presence.has(unsigned(found - elements.begin())))
+        return SND_CTL_EXT_KEY_NOT_FOUND;
+    return snd_ctl_ext_key_t(found - elements.begin());
 }
 
 int getAttribute(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, int *type, unsigned int *access, unsigned int *count)
@@ -274,6 +294,8 @@ void subscribeEvents(snd_ctl_ext_t *ext, int subscribe)
     if (!subscribe)
         return;
     // Only what changes from now on is reported.
+    card.presence.reload();
+    card.reportedPresent = card.presence.all();
     card.values.reload();
     for (std::size_t element = 0; element < card.elements.size(); ++element)
         card.reported[element] = card.values.values(unsigned(element));
@@ -287,8 +309,22 @@ int readEvent(snd_ctl_ext_t *ext, snd_ctl_elem_id_t *id, unsigned int *mask)
         return -ENODEV;
     if (!ext->subscribed || card.notices < 0)
         return -EAGAIN;
+    // Removals and additions first, as a driver re-creating an element sends them.
+    card.presence.reload();
+    for (unsigned int element = 0; element < card.elements.size(); ++element) {
+        if (card.presence.has(element) == card.reportedPresent[element])
+            continue;
+        card.reportedPresent[element] = card.presence.has(element);
+        setId(id, card.elements[element]);
+        *mask = card.presence.has(element) ? SND_CTL_EVENT_MASK_ADD : SND_CTL_EVENT_MASK_REMOVE;
+        // Its values are told afresh once it is back.
+        card.reported[element] = card.values.values(element);
+        return 1;
+    }
     card.values.reload();
     for (std::size_t element = 0; element < card.elements.size(); ++element) {
+        if (!card.presence.has(unsigned(element)))
+            continue;
         const TestElement &described = card.elements[element];
         const TestCardValues::Values &now = card.values.values(unsigned(element));
         if (std::equal(now.begin(), now.begin() + described.count, card.reported[element].begin()))
@@ -344,6 +380,7 @@ struct Configuration {
     std::string mixerName = "SigmaTel STAC9721,23";
     std::string refusedWrite;
     std::string failedRead;
+    std::string removed;
 };
 
 struct StringKey {
@@ -363,6 +400,7 @@ constexpr StringKey StringKeys[] = {
     {"mixername", &Configuration::mixerName},
     {"refused_write", &Configuration::refusedWrite},
     {"failed_read", &Configuration::failedRead},
+    {"removed", &Configuration::removed},
 };
 
 int readString(snd_config_t *entry, std::string &into)
@@ -434,7 +472,7 @@ SND_CTL_PLUGIN_DEFINE_FUNC(tarvendoquil_test)
 
     std::vector<TestTlv> scales = testCardScales(configuration.shape, shape, configuration.unscaled);
     auto card = std::make_unique<TestCard>(std::move(shape), std::move(scales), configuration.state, configuration.writeLog,
-                                           configuration.tlvLog);
+                                           configuration.tlvLog, configuration.removed);
     card->refusedWrite = configuration.refusedWrite;
     card->failedRead = configuration.failedRead;
     card->ext.version = SND_CTL_EXT_VERSION;

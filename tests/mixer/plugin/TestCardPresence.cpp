@@ -1,0 +1,38 @@
+#include "tests/mixer/plugin/TestCardPresence.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+TestCardPresence::TestCardPresence(const std::vector<TestElement> &elements, std::string path)
+    : m_elements(elements)
+    , m_path(std::move(path))
+    , m_present(elements.size(), true)
+{
+    reload();
+}
+
+void TestCardPresence::reload()
+{
+    std::set<std::string> gone;
+    if (!m_path.empty()) {
+        std::ifstream file(m_path);
+        for (std::string line; std::getline(file, line);)
+            gone.insert(line);
+    }
+    for (std::size_t element = 0; element < m_elements.size(); ++element)
+        m_present[element] = gone.count(m_elements[element].name) == 0;
+}
+
+unsigned int TestCardPresence::count() const
+{
+    return unsigned(std::count(m_present.begin(), m_present.end(), true));
+}
+
+std::optional<unsigned int> TestCardPresence::elementAt(unsigned int position) const
+{
+    for (unsigned int element = 0; element < m_present.size(); ++element)
+        if (m_present[element] && position-- == 0)
+            return element;
+    return std::nullopt;
+}
