@@ -5,6 +5,7 @@
 #include "mixer/simulated/SimulatedDriver.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ControlCalls.h"
+#include "tests/support/DecibelLevelText.h"
 #include "tests/support/SimulatedTestCard.h"
 #include "tests/support/TestAlsaCards.h"
 
@@ -260,6 +261,26 @@ void TestCardWatch::recreatedControlIsFoundAndReportedAgain()
     // Once per run, however often it goes.
     QCOMPARE(child.err,
              QByteArray("tarvendoquil: card 1 Live \"SB Live! 5.1 [SB0100]\" has no control \"Wave Playback Volume\"; its slider changes nothing\n"));
+}
+
+void TestCardWatch::levelsFollowTheElementsListedAnew()
+{
+    const QString removed = m_dir->filePath(QStringLiteral("card/removed"));
+    qputenv("TARVENDOQUIL_TEST_CARD_REMOVED", QFile::encodeName(removed));
+    const std::unique_ptr<DriverInterface> card = openAlsaTestCard(AlsaLiveDevice);
+    const std::unique_ptr<CardWatcher> watcher = card->watchCard(CardNumber);
+    // Every control's level once, so that each one's scale is kept.
+    std::vector<DecibelLevel> before;
+    for (const MixerControl &control : MixerControls)
+        before.push_back(card->levelInDecibels(CardNumber, control.name, control.maximum / 2));
+    // The first element goes: every later one moves up the card's table.
+    QVERIFY(putInPlace(removed, QByteArray(WaveVolumeControl) + '\n'));
+    QTRY_VERIFY(card->findControl(CardNumber, WaveVolumeControl, 0) < 0);
+    for (std::size_t position = 0; position < MixerControls.size(); ++position) {
+        const MixerControl &control = MixerControls[position];
+        if (control.row != ControlRow::WaveVolume)
+            QCOMPARE(card->levelInDecibels(CardNumber, control.name, control.maximum / 2), before[position]);
+    }
 }
 
 void TestCardWatch::cardGoingAwayIsSaidOnceAndEndsTheReports_data()
