@@ -164,6 +164,13 @@ void TestCardSelection::cardsAndEnvironmentChooseTheCard_data()
            "be opened: No such file or directory (alsa-lib: Invalid CTL 1x); ALSA cards: "
             + bothCards + "\n"
         << 1;
+    // Echoed on its one line, escaped, also where alsa-lib repeats it.
+    QTest::newRow("onboard and SB Live!, a newline and an escape")
+        << onboardAndLive << unset << QByteArray("no\nsuch\x1b[2J") << QByteArray()
+        << "tarvendoquil: TARVENDOQUIL_CARD=\"no\\nsuch\\x1b[2J\": no ALSA card has this number or id, and the control device "
+           "no\\nsuch\\x1b[2J cannot be opened: No such file or directory (alsa-lib: Invalid CTL no\\nsuch\\x1b[2J); ALSA cards: "
+            + bothCards + "\n"
+        << 1;
     QTest::newRow("a listed card that does not open")
         << QByteArrayList{"tarvendoquil_missing", AlsaLiveDevice} << unset << unset << QByteArray("alsa: 1 Live")
         << QByteArray("tarvendoquil: cannot open the ALSA card tarvendoquil_missing: No such file or directory "
