@@ -194,9 +194,11 @@ SimulatedDriver::Snapshot SimulatedDriver::readSnapshot()
 
 void SimulatedDriver::refresh()
 {
-    if (m_inMemory || (!m_folder.isOpen() && !holdFolder()) || !isStillInPlace())
+    if (m_inMemory || (!m_folder.isOpen() && !holdFolder()))
         return;
-    if (stampOf(m_folder.descriptor(), m_stateName) != m_snapshot.stamp)
+    // What the held folder gives is the checked folder's, wherever it went:
+    // whether it is still in its place is asked only when something changed.
+    if (stampOf(m_folder.descriptor(), m_stateName) != m_snapshot.stamp && isStillInPlace())
         m_snapshot = readSnapshot();
 }
 
