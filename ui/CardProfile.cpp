@@ -32,7 +32,9 @@ int loadProfileOntoCard(const ProfileEntry &entry, const CardOpening &openCard)
     // off nor on) ends the program here, with the window's line, before any write.
     TMixerSettings onTheCard{};
     ReadSettingsFromMixer(onTheCard);
-    WriteSettingsToMixer(*record);
+    // What the card refuses is read back into this copy; nothing shows it here.
+    TMixerSettings written = *record;
+    WriteSettingsToMixer(written);
     return 0;
 }
 

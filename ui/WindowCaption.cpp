@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/WindowCaption.h"
 
 QString captionForCard(const QString &caption, bool simulatedCard)
