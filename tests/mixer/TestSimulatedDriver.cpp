@@ -5,11 +5,10 @@
 #include "tests/mixer/CardAtPowerOn.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ControlCalls.h"
+#include "tests/support/FileTree.h"
 #include "tests/support/SimulatedTestCard.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -93,46 +92,9 @@ void giveToNobody(const QString &path)
         qFatal("cannot give %s to nobody", qPrintable(path));
 }
 
-// Every entry under root, links not followed: kind and mode, owner, and the
-// content of a regular file or the target of a link.
-QMap<QString, QByteArray> treeOf(const QString &root)
-{
-    QMap<QString, QByteArray> tree;
-    QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        struct stat status;
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-            continue;
-        QByteArray entry = QByteArray::number(status.st_mode, 8) + " uid " + QByteArray::number(status.st_uid);
-        if (S_ISLNK(status.st_mode)) {
-            entry += " -> " + QFile::encodeName(QFile::symLinkTarget(path));
-        } else if (S_ISREG(status.st_mode)) {
-            QFile file(path);
-            entry += file.open(QIODevice::ReadOnly) ? " " + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()
-                                                    : QByteArray(" (unreadable)");
-        }
-        tree.insert(QDir(root).relativeFilePath(path), entry);
-    }
-    return tree;
-}
-
 // A child may use this much more memory than the test when it starts: far more
 // than the card needs, far less than a state file of many megabytes would take.
-constexpr rlim_t MemoryHeadroom = 32 * 1024 * 1024;
-
-void limitAddressSpace()
-{
-    unsigned long pages = 0;
-    if (std::FILE *const statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%lu", &pages) != 1)
-            pages = 0;
-        std::fclose(statm);
-    }
-    const rlimit limit{rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + MemoryHeadroom, RLIM_INFINITY};
-    if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
-        ::_exit(97);
-}
+constexpr std::size_t MemoryHeadroom = 32 * 1024 * 1024;
 
 void becomeNobody()
 {
@@ -577,7 +539,7 @@ void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder()
     const QMap<QString, QByteArray> before = treeOf(m_dir->path());
     const ChildResult child = runInChild(
         [&planting] {
-            limitAddressSpace();
+            limitAddressSpace(MemoryHeadroom);
             if (planting.fileSizeLimit != RLIM_INFINITY) {
                 std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
                 const rlimit limit{planting.fileSizeLimit, planting.fileSizeLimit};
