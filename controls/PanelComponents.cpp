@@ -2,7 +2,7 @@
 #include "controls/PanelComponents.h"
 
 #include "controls/FieldComponents.h"
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>

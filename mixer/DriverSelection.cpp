@@ -3,7 +3,7 @@
 
 #include "mixer/alsa/AlsaDriver.h"
 #include "mixer/simulated/SimulatedDriver.h"
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 #include "mixer/MixerAccess.h"
 
 #include "mixer/Driver.h"
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 
 #include <array>
 #include <cstdio>

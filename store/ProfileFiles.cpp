@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "store/ProfileFiles.h"
 
-#include "mixer/system/LockFile.h"
-#include "mixer/system/PrivateFiles.h"
-#include "mixer/system/XdgFolders.h"
+#include "system/LockFile.h"
+#include "system/PrivateFiles.h"
+#include "system/XdgFolders.h"
 
 #include <QDir>
 #include <QFile>

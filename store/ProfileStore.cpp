@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "store/ProfileStore.h"
 
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 #include "store/ProfileFiles.h"
 #include "store/ProfileIni.h"
 

@@ -2,7 +2,7 @@
 #include "mixer/alsa/AlsaCardWatcher.h"
 
 #include "mixer/alsa/AlsaMissingControls.h"
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 
 #include <alsa/asoundlib.h>
 

@@ -2,7 +2,7 @@
 #include "mixer/alsa/AlsaDriver.h"
 
 #include "mixer/alsa/AlsaCard.h"
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 
 #include <alsa/asoundlib.h>
 

@@ -4,7 +4,7 @@
 #include "mixer/alsa/AlsaCardChoice.h"
 #include "mixer/alsa/AlsaCardText.h"
 #include "mixer/MixerControls.h"
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 
 #include <iterator>
 

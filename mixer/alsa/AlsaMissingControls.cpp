@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mixer/alsa/AlsaMissingControls.h"
 
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 
 void sayMissing(const std::string &cardText, AlsaElementTable &table)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mixer/simulated/SimulatedCardState.h"
 
-#include "mixer/system/PrivateFiles.h"
+#include "system/PrivateFiles.h"
 
 #include <QList>
 

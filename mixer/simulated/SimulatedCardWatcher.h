@@ -3,7 +3,7 @@
 
 #include "mixer/CardWatcher.h"
 #include "mixer/simulated/SimulatedCardState.h"
-#include "mixer/system/HeldFolder.h"
+#include "system/HeldFolder.h"
 
 #include <QByteArray>
 

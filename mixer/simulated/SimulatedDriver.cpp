@@ -5,8 +5,8 @@
 #include "mixer/ControlScales.h"
 #include "mixer/simulated/SimulatedCardState.h"
 #include "mixer/simulated/SimulatedCardWatcher.h"
-#include "mixer/system/StderrLine.h"
-#include "mixer/system/XdgFolders.h"
+#include "system/StderrLine.h"
+#include "system/XdgFolders.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 
 #include "mixer/Driver.h"
 #include "mixer/simulated/SimulatedCardState.h"
-#include "mixer/system/HeldFolder.h"
-#include "mixer/system/LockFile.h"
-#include "mixer/system/PrivateFiles.h"
+#include "system/HeldFolder.h"
+#include "system/LockFile.h"
+#include "system/PrivateFiles.h"
 
 #include <QByteArray>
 #include <QSet>

@@ -4,9 +4,9 @@
 #include "store/ProfileStore.h"
 #include "tests/commands/CommandRuns.h"
 #include "tests/store/ProfileFixture.h"
-#include "ui/AutostartEntry.h"
-#include "ui/DesktopId.h"
-#include "ui/ProfileEntry.h"
+#include "commands/AutostartEntry.h"
+#include "commands/DesktopId.h"
+#include "commands/ProfileEntry.h"
 
 #include <QDir>
 #include <QFile>

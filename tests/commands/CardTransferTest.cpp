@@ -5,7 +5,7 @@
 #include "store/ProfileStore.h"
 #include "tests/store/ProfileFixture.h"
 #include "tests/support/PanelFixture.h"
-#include "ui/CardProfile.h"
+#include "commands/CardProfile.h"
 #include "ui/UnitVolume.h"
 
 #include <QFile>

@@ -457,7 +457,7 @@ void ProfileCommandsTest::helpAndManualPageDescribeTheCommands()
 {
     const ProgramRun help = runCommand({"--help"});
     expectDone(help, help.out);
-    const QByteArray manual = contents(QStringLiteral(TARVENDOQUIL_UI_BINARY_DIR "/tarvendoquil.1"));
+    const QByteArray manual = contents(QStringLiteral(TARVENDOQUIL_APP_BINARY_DIR "/tarvendoquil.1"));
     // groff writes a hyphen in an option as \-.
     for (const QByteArray option : {"--load", "--save", "--preset NAME", "--presets", "--delete-preset NAME", "--list-cards",
                                     "--restore-at-login", "autostart/tarvendoquil-restore.desktop"}) {

@@ -4,7 +4,7 @@
 #include "mixer/MixerAccess.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PanelFixture.h"
-#include "ui/ProgramVersion.h"
+#include "app/ProgramVersion.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 

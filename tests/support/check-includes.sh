@@ -1,31 +1,88 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Checks the libraries' boundaries over the sources' includes, under the tree
-# given (the project's root): outside its own folder, each backend is reached
-# only through its driver header, and nothing under mixer/ includes the rest of
-# the program. Each breach is one line; the status is 1 when there is one.
-# With --planted, checks itself: a copy of the tree with one breach of each
-# kind planted must fail with exactly those lines.
+# Holds every source file under the tree given (the project's root) to the
+# table in its dependencies.txt: the folders of ours that a file's folder may
+# include, and the Qt modules. Qt's headers are found under the Qt include
+# folder given second. Each breach is one line; the status is 1 when there is one.
+# With --planted, checks itself: in a copy of the tree, one breach of every
+# row's folder rule and of every row's Qt rule is planted, and the check must
+# name exactly those.
+#   check-includes.sh ROOT QT_INCLUDE_FOLDER
+#   check-includes.sh --planted ROOT QT_INCLUDE_FOLDER
 set -euo pipefail
 
+declare -A allowed_qt allowed_ours
+rooms=()
+
+read_table() {
+    local folder qt ours
+    while read -r folder qt ours; do
+        [[ -z $folder || $folder == \#* ]] && continue
+        rooms+=("$folder")
+        allowed_qt[$folder]=$qt
+        allowed_ours[$folder]=" ${ours//-/} "
+    done <"$1/dependencies.txt"
+}
+
+# The longest folder of the table that holds the file, or nothing.
+room_of() {
+    local file=$1 best= room
+    for room in "${rooms[@]}"; do
+        if [[ $file == "$room"/* && ${#room} -gt ${#best} ]]; then
+            best=$room
+        fi
+    done
+    printf '%s' "$best"
+}
+
+# The Qt module that holds a header, as the table names it (QtWidgets: Widgets), or nothing.
+qt_module_of() {
+    local header=$1 qt_includes=$2 module
+    if [[ $header == Qt*/* ]]; then
+        module=${header%%/*}
+        printf '%s' "${module#Qt}"
+        return
+    fi
+    for module in "$qt_includes"/Qt*; do
+        if [[ -f $module/$header ]]; then
+            module=${module##*/}
+            printf '%s' "${module#Qt}"
+            return
+        fi
+    done
+}
+
 check() {
-    local root=$1 status=0 file line
-    while IFS=: read -r file line; do
-        echo "$file: $line"
+    local root=$1 qt_includes=$2 status=0 line
+    rooms=()
+    allowed_qt=()
+    allowed_ours=()
+    read_table "$root"
+    while IFS= read -r line; do
+        echo "$line"
         status=1
     done < <(
         cd "$root"
         find . \( -name '*.cpp' -o -name '*.h' \) -not -path './build*' -not -path './.git/*' -printf '%P\n' | sort |
         while read -r file; do
-            { grep -H -E '^\s*#\s*include\s+"' "$file" || true; } | while IFS= read -r hit; do
-                header=$(sed -E 's/^[^:]*:\s*#\s*include\s+"([^"]+)".*/\1/' <<<"$hit")
-                case "$header" in
-                mixer/alsa/AlsaDriver.h | mixer/simulated/SimulatedDriver.h) ;;
-                mixer/alsa/*) [[ $file == mixer/alsa/* ]] || echo "$file:includes $header" ;;
-                mixer/simulated/*) [[ $file == mixer/simulated/* ]] || echo "$file:includes $header" ;;
-                esac
-                if [[ $file == mixer/* && $header != mixer/* ]]; then
-                    echo "$file:includes $header"
+            room=$(room_of "$file")
+            { grep -E '^\s*#\s*include\s+["<]' "$file" || true; } | sed -E 's/^\s*#\s*include\s+(["<])([^">]+)[">].*/\1\2/' |
+            while IFS= read -r include; do
+                header=${include:1}
+                if [[ ${include:0:1} == '"' ]]; then
+                    target=$(room_of "$header")
+                    [[ -z $target || $target == "$room" ]] && continue
+                    case "${allowed_ours[$room]:- }" in
+                    *" $target "* | *" $header "*) ;;
+                    *) echo "$file: includes $header, which ${room:-its folder} may not use" ;;
+                    esac
+                elif [[ $header == Q* ]]; then
+                    module=$(qt_module_of "$header" "$qt_includes")
+                    [[ -z $module || ${allowed_qt[$room]:-} == '*' ]] && continue
+                    case ",${allowed_qt[$room]:-}," in
+                    *",$module,"*) ;;
+                    *) echo "$file: includes <$header> of Qt $module, which ${room:-its folder} may not use" ;;
+                    esac
                 fi
             done
         done
@@ -33,27 +90,46 @@ check() {
     return $status
 }
 
-if [[ ${1:-} == --planted ]]; then
-    root=$2
+planted() {
+    local root=$1 qt_includes=$2 expected=() room target got
     copy=$(mktemp -d)
     trap 'rm -rf "$copy"' EXIT
-    for folder in mixer state controls store ui tests bench; do
-        cp -r "$root/$folder" "$copy/"
+    cp "$root/dependencies.txt" "$copy/"
+    read_table "$root"
+    for room in "${rooms[@]}"; do
+        mkdir -p "$copy/$room"
+        cp -r "$root/$room/." "$copy/$room/"
     done
-    printf '#include "mixer/alsa/AlsaCard.h"\n' >"$copy/ui/PlantedAlsa.cpp"
-    printf '#include "mixer/simulated/SimulatedCardState.h"\n' >"$copy/tests/PlantedSimulated.cpp"
-    printf '#include "state/TMixerSettings.h"\n' >"$copy/mixer/PlantedState.cpp"
-    expected=$'mixer/PlantedState.cpp: includes state/TMixerSettings.h\ntests/PlantedSimulated.cpp: includes mixer/simulated/SimulatedCardState.h\nui/PlantedAlsa.cpp: includes mixer/alsa/AlsaCard.h'
-    if got=$(check "$copy"); then
+    for room in "${rooms[@]}"; do
+        # A folder of the table that this one may not use, and a header of it.
+        for target in "${rooms[@]}"; do
+            [[ $target == "$room" || ${allowed_ours[$room]} == *" $target "* ]] && continue
+            header=$(cd "$root" && find "$target" -maxdepth 1 -name '*.h' | sort | head -n 1)
+            [[ -n $header ]] || continue
+            printf '#include "%s"\n' "$header" >"$copy/$room/PlantedFolder.cpp"
+            expected+=("$room/PlantedFolder.cpp: includes $header, which $room may not use")
+            break
+        done
+        if [[ ${allowed_qt[$room]} != '*' && ,${allowed_qt[$room]}, != *,Widgets,* ]]; then
+            printf '#include <QWidget>\n' >"$copy/$room/PlantedWidgets.cpp"
+            expected+=("$room/PlantedWidgets.cpp: includes <QWidget> of Qt Widgets, which $room may not use")
+        fi
+    done
+    expected_text=$(printf '%s\n' "${expected[@]}" | sort)
+    if got=$(check "$copy" "$qt_includes"); then
         echo "the planted breaches passed the check"
-        exit 1
+        return 1
     fi
-    if [[ $got != "$expected" ]]; then
-        printf 'the check said:\n%s\nexpected:\n%s\n' "$got" "$expected"
-        exit 1
+    got=$(sort <<<"$got")
+    if [[ $got != "$expected_text" ]]; then
+        printf 'the check said:\n%s\nexpected:\n%s\n' "$got" "$expected_text"
+        return 1
     fi
-    echo "the three planted breaches were found"
-    exit 0
-fi
+    echo "the ${#expected[@]} planted breaches were found"
+}
 
-check "$1" && echo "every include keeps the libraries' boundaries"
+if [[ ${1:-} == --planted ]]; then
+    planted "$2" "$3"
+else
+    check "$1" "$2" && echo "every include keeps to the table in dependencies.txt"
+fi

@@ -2,7 +2,7 @@
 #include "tests/ui/LayoutTest.h"
 
 #include "tests/support/PanelFixture.h"
-#include "ui/ProgramVersion.h"
+#include "app/ProgramVersion.h"
 #include "ui/ScreenPlacement.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
@@ -329,7 +329,7 @@ void LayoutTest::pictures_data()
     QTest::addColumn<bool>("masked");
     QTest::newRow("window icon") << QStringLiteral(TARVENDOQUIL_UI_SOURCE_DIR "/WindowIcon.xpm") << true;
     QTest::newRow("image list") << QStringLiteral(TARVENDOQUIL_UI_SOURCE_DIR "/ImageListVolume.xpm") << false;
-    QTest::newRow("program icon") << QStringLiteral(TARVENDOQUIL_UI_SOURCE_DIR "/tarvendoquil.xpm") << true;
+    QTest::newRow("program icon") << QStringLiteral(TARVENDOQUIL_APP_SOURCE_DIR "/tarvendoquil.xpm") << true;
 }
 
 void LayoutTest::pictures()

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/TMixerSettings.h"
-#include "ui/ProfileEntry.h"
+#include "commands/ProfileEntry.h"
 
 #include <functional>
 #include <optional>

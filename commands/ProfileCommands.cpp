@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ui/ProfileCommands.h"
+#include "commands/ProfileCommands.h"
 
 #include "mixer/DriverSelection.h"
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 #include "store/ProfileStore.h"
-#include "ui/AutostartEntry.h"
-#include "ui/CardProfile.h"
-#include "ui/ProfileEntry.h"
+#include "commands/AutostartEntry.h"
+#include "commands/CardProfile.h"
+#include "commands/ProfileEntry.h"
 
 #include <QCommandLineParser>
 

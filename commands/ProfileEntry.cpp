@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ui/ProfileEntry.h"
+#include "commands/ProfileEntry.h"
 
 #include "store/ProfileStore.h"
 

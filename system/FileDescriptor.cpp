@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "mixer/system/FileDescriptor.h"
+#include "system/FileDescriptor.h"
 
 #include <unistd.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/desktop/CommandLineTest.h"
+#include "tests/app/CommandLineTest.h"
 
 #include "tests/support/ProgramRun.h"
-#include "ui/ProgramVersion.h"
+#include "app/ProgramVersion.h"
 
 #include <QRegularExpression>
 #include <QTest>

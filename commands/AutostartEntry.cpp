@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ui/AutostartEntry.h"
+#include "commands/AutostartEntry.h"
 
-#include "mixer/system/StderrLine.h"
-#include "ui/DesktopId.h"
+#include "system/StderrLine.h"
+#include "commands/DesktopId.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mixer/DriverSelection.h"
-#include "ui/CommandLine.h"
-#include "ui/DesktopId.h"
-#include "ui/DisplayOpening.h"
+#include "app/CommandLine.h"
+#include "commands/DesktopId.h"
+#include "app/DisplayOpening.h"
 #include "ui/UnitVolume.h"
 
 #include <QApplication>

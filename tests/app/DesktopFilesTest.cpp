@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/desktop/DesktopFilesTest.h"
+#include "tests/app/DesktopFilesTest.h"
 
 #include "tests/support/ProgramRun.h"
-#include "ui/DesktopId.h"
-#include "ui/ProgramVersion.h"
+#include "commands/DesktopId.h"
+#include "app/ProgramVersion.h"
 
 #include <QFile>
 #include <QImage>
@@ -15,8 +15,8 @@
 
 namespace
 {
-const QString SourceDir = QStringLiteral(TARVENDOQUIL_UI_SOURCE_DIR);
-const QString BinaryDir = QStringLiteral(TARVENDOQUIL_UI_BINARY_DIR);
+const QString SourceDir = QStringLiteral(TARVENDOQUIL_APP_SOURCE_DIR);
+const QString BinaryDir = QStringLiteral(TARVENDOQUIL_APP_BINARY_DIR);
 
 // How far the 48 px icon, scaled down, may stray from the 32 px picture: the
 // mean difference per channel, alpha included, as a share of 255 (measured:

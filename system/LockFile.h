@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "mixer/system/FileDescriptor.h"
-#include "mixer/system/PrivateFiles.h"
+#include "system/FileDescriptor.h"
+#include "system/PrivateFiles.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ui/CardProfile.h"
+#include "commands/CardProfile.h"
 
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 #include "state/SettingsTransfer.h"
 #include "store/ProfileStore.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ui/DisplayOpening.h"
+#include "app/DisplayOpening.h"
 
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 
 #include <QApplication>
 #include <QStringList>

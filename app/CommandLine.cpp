@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ui/CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "mixer/system/StderrLine.h"
-#include "ui/ProfileCommands.h"
-#include "ui/ProgramVersion.h"
+#include "system/StderrLine.h"
+#include "commands/ProfileCommands.h"
+#include "app/ProgramVersion.h"
 
 #include <QCommandLineParser>
 #include <QStringList>

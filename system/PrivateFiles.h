@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "mixer/system/FileDescriptor.h"
+#include "system/FileDescriptor.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "mixer/system/XdgFolders.h"
+#include "system/XdgFolders.h"
 
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 
 #include <QByteArray>
 #include <QDir>

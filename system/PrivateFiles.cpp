@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "mixer/system/PrivateFiles.h"
+#include "system/PrivateFiles.h"
 
 #include <QFile>
 #include <QRandomGenerator>

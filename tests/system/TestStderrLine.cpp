@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/mixer/TestStderrLine.h"
+#include "tests/system/TestStderrLine.h"
 
-#include "mixer/system/StderrLine.h"
+#include "system/StderrLine.h"
 #include "tests/support/ChildProcess.h"
 
 #include <QTest>
