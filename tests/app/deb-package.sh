@@ -16,7 +16,7 @@ build=$2
 version=$3
 id=$4
 mkdir -p "$build"
-cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVENDOQUIL_BUILD_TESTS=OFF -DTARVENDOQUIL_BUILD_BENCH=OFF \
+cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTARVENDOQUIL_BUILD_BENCH=OFF \
     >"$build/configure.log" || fail "configuring failed: $(cat "$build/configure.log")"
 cmake --build "$build" -j "$(nproc)" >"$build/build.log" || fail "building failed: $(tail -n 30 "$build/build.log")"
 rm -f "$build"/*.deb

@@ -400,6 +400,8 @@ void ProfileCommandsTest::refusedSaveKeepsTheEntry_data()
 void ProfileCommandsTest::refusedSaveKeepsTheEntry()
 {
     if (runningAsRoot()) {
+        if (const QByteArray why = secondUserMissing(); !why.isEmpty())
+            QSKIP(why.constData());
         const UnprivilegedRun run = rerunAsNobody(*this, {QStringLiteral("tarvendoquil")});
         QVERIFY2(run.passed, run.log.constData());
         return;

@@ -7,6 +7,7 @@
 #include "tests/support/ControlCalls.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/SimulatedTestCard.h"
+#include "tests/support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -500,6 +501,8 @@ void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder()
     case Planted::FolderOfAnotherUser:
         if (!isRoot())
             QSKIP("only root can give a folder to another user");
+        if (const QByteArray why = secondUserMissing(); !why.isEmpty())
+            QSKIP(why.constData());
         writeStateFile(earlierRunState());
         giveToNobody(folderPath());
         giveToNobody(statePath());
@@ -519,6 +522,8 @@ void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder()
         lock.close();
         QCOMPARE(::chmod(QFile::encodeName(folderPath()).constData(), 0500), 0);
         if (isRoot()) {
+            if (const QByteArray why = secondUserMissing(); !why.isEmpty())
+                QSKIP(why.constData());
             for (const QString &path : {m_dir->path(), folderPath(), statePath(), lockPath})
                 giveToNobody(path);
             planting.asNobody = true;
@@ -576,7 +581,8 @@ void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder()
                            .replace("{folder}", QFile::encodeName(folderPath()))
                            .replace("{state}", QFile::encodeName(statePath()))
                            .replace("{lock}", QFile::encodeName(lockPath))
-                           .replace("{nobody}", QByteArray::number(nobody().pw_uid))
+                           // Only the cases of another user's folder need, and have, the user nobody.
+                           .replace("{nobody}", line.contains("{nobody}") ? QByteArray::number(nobody().pw_uid) : QByteArray())
             + '\n';
     QCOMPARE(child.err, expectedErr);
 
@@ -660,6 +666,8 @@ void TestSimulatedDriver::stateFileLivesInTheRuntimeFolder()
     case Runtime::OfAnotherUser:
         if (!isRoot())
             QSKIP("only root can give a folder to another user");
+        if (const QByteArray why = secondUserMissing(); !why.isEmpty())
+            QSKIP(why.constData());
         QVERIFY(QDir().mkdir(runtimePath, privateMode));
         giveToNobody(runtimePath);
         break;

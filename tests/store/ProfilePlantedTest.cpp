@@ -221,6 +221,11 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes()
     const bool othersLink = planted == Planted::OtherUsersLinkInOpenFolder || planted == Planted::OtherUsersLinkInOwnFolder;
     if (othersLink && !runningAsRoot())
         QSKIP("only root can give a link to another user");
+    if (const QByteArray why = othersLink ? secondUserMissing() : QByteArray(); !why.isEmpty())
+        QSKIP(why.constData());
+    const bool mounts = planted == Planted::FullFileSystem || planted == Planted::RefusedRename;
+    if (const QByteArray why = mounts ? privateMountsMissing() : QByteArray(); !why.isEmpty())
+        QSKIP(why.constData());
 
     const QTemporaryDir caseFolder;
     QVERIFY(caseFolder.isValid());
@@ -379,7 +384,8 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes()
         expectedErr += QString(line)
                            .replace(QStringLiteral("{file}"), planting.profile)
                            .replace(QStringLiteral("{lock}"), lock)
-                           .replace(QStringLiteral("{nobody}"), QString::number(nobody().pw_uid))
+                           // Only the cases of another user's link need, and have, the user nobody.
+                           .replace(QStringLiteral("{nobody}"), line.contains(QStringLiteral("{nobody}")) ? QString::number(nobody().pw_uid) : QString())
             + QLatin1Char('\n');
     QCOMPARE(QString::fromLocal8Bit(child.err), expectedErr);
 

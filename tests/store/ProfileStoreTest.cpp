@@ -123,6 +123,8 @@ void ProfileStoreTest::roundTrip()
 void ProfileStoreTest::refusedSaveLeavesTheStoredEntry()
 {
     if (runningAsRoot()) {
+        if (const QByteArray why = secondUserMissing(); !why.isEmpty())
+            QSKIP(why.constData());
         const UnprivilegedRun run = rerunAsNobody(*this, {ProfileClientName});
         QVERIFY2(run.passed, run.log.constData());
         return;
@@ -244,6 +246,8 @@ void ProfileStoreTest::unusableEntries()
     QFETCH(QByteArray, bytesAfter);
     QFETCH(QString, reason);
     if ((layout == Layout::ReadOnlyFolder || layout == Layout::ReadOnlyFile) && runningAsRoot()) {
+        if (const QByteArray why = secondUserMissing(); !why.isEmpty())
+            QSKIP(why.constData());
         const UnprivilegedRun run = rerunAsNobody(*this, {ProfileClientName});
         QVERIFY2(run.passed, run.log.constData());
         return;

@@ -29,6 +29,27 @@ bool runningAsRoot()
     return ::geteuid() == 0;
 }
 
+QByteArray secondUserMissing()
+{
+    return ::getpwnam("nobody") ? QByteArray() : QByteArrayLiteral("this machine has no user nobody to act as a second user");
+}
+
+QByteArray privateMountsMissing()
+{
+    // The same steps by util-linux's unshare and mount, in a new program.
+    const QTemporaryDir mountPoint;
+    QStringList arguments{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")};
+    if (!runningAsRoot())
+        arguments.prepend(QStringLiteral("--map-root-user"));
+    arguments << QStringLiteral("mount") << QStringLiteral("-t") << QStringLiteral("tmpfs") << QStringLiteral("-o")
+              << QStringLiteral("size=64k") << QStringLiteral("tmpfs") << mountPoint.path();
+    const ProgramRun probe = runProgram(QStringLiteral("unshare"), arguments);
+    if (mountPoint.isValid() && probe.finished && probe.exitCode == 0)
+        return {};
+    return "this machine gives this user no mount namespace of its own"
+        + QByteArray(runningAsRoot() ? "" : " in a user namespace") + ": unshare says " + probe.err.trimmed();
+}
+
 UnprivilegedRun rerunAsNobody(const QObject &testObject, const QStringList &companions)
 {
     const passwd *const nobody = ::getpwnam("nobody");

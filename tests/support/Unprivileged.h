@@ -10,6 +10,14 @@ class QObject;
 // a refusal would prove nothing when the suite runs as root, as it does in CI.
 bool runningAsRoot();
 
+// What a case needs that a build machine may lack. Each gives the reason to
+// skip the case (QSKIP) where it is missing, or nothing where it is there.
+// A second user to run as, or to give files to: the user nobody.
+QByteArray secondUserMissing();
+// A mount namespace of the test's own in which it may mount a tmpfs: for an
+// ordinary user inside a user namespace, which a kernel or a container may refuse.
+QByteArray privateMountsMissing();
+
 struct UnprivilegedRun {
     bool passed = false;
     QByteArray log; // what the run printed, or why it could not run

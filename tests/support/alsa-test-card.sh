@@ -5,10 +5,11 @@
 #
 #   alsa_test_card_use CONFIG    Points ALSA at the tests' own configuration
 #                               CONFIG and the panel at the plugin's card
-#                               $device. The plugin keeps the card's values for
-#                               every ALSA client in $out/live-card and logs every
-#                               write it receives, with the writer's pid first,
-#                               in $out/live-writes.
+#                               $device; skips the test without amixer. The
+#                               plugin keeps the card's values for every ALSA
+#                               client in $out/live-card and logs every write it
+#                               receives, with the writer's pid first, in
+#                               $out/live-writes.
 #   set_card CONTROL VALUES      amixer sets the control ("40,50", "on").
 #   card_value CONTROL           Prints what amixer reads of it.
 #   expect_card STEP CONTROL VALUES
@@ -17,6 +18,7 @@
 #                               fails naming STEP if it never does.
 
 alsa_test_card_use() {
+    require amixer
     device=tarvendoquil_live
     export TARVENDOQUIL_DRIVER=alsa TARVENDOQUIL_CARD=$device ALSA_CONFIG_PATH=$1
     export TARVENDOQUIL_TEST_CARD_STATE=$out/live-card TARVENDOQUIL_TEST_CARD_WRITE_LOG=$out/live-writes

@@ -6,10 +6,20 @@
 #   x_session_start FOLDER      A fresh FOLDER with a private home, profile,
 #                               cache, data and runtime folder (exported as
 #                               HOME and XDG_*), the simulated card, then an X
-#                               server on a free display and a window manager.
-#                               Sets DISPLAY, screen_width and screen_height and
-#                               ends the session's programs when the shell exits.
-#                               The folder keeps the logs and screenshots.
+#                               server and a window manager. Sets DISPLAY,
+#                               screen_width and screen_height and ends the
+#                               session's programs when the shell exits. The
+#                               folder keeps the logs and screenshots.
+#                               The X server takes a display that no other
+#                               server holds, so sessions may run side by side;
+#                               TARVENDOQUIL_TEST_DISPLAY (":42") gives it a
+#                               fixed one instead, which serves one session at a
+#                               time (for instance to watch it with a VNC server).
+#   require PROGRAM...          Skips the test (skip) unless every PROGRAM is
+#                               installed.
+#   skip REASON                 Prints "SKIP: REASON" and ends the script with
+#                               status 77, which CTest reports as skipped: only
+#                               for what this machine lacks.
 #   x_session_background CMD... Runs CMD in the background as part of the
 #                               session (ended with it); $! is its pid.
 #   wait_for SECONDS CMD...     Runs CMD every 0.1 s until it succeeds, for at
@@ -78,6 +88,19 @@ fail() {
     exit 1
 }
 
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+require() {
+    local missing=() program
+    for program in "$@"; do
+        command -v "$program" >/dev/null || missing+=("$program")
+    done
+    [ ${#missing[@]} -eq 0 ] || skip "this machine lacks ${missing[*]}, which the test needs"
+}
+
 wait_for() {
     local seconds=$1
     shift
@@ -96,6 +119,8 @@ x_session_background() {
 
 x_session_start() {
     out=$1
+    # An X server, a window manager and the tools that drive and read them.
+    require Xvfb openbox xdotool xwininfo xprop xev xclip
     rm -rf "$out"
     mkdir -p "$out/home" "$out/config" "$out/cache" "$out/data" "$out/runtime"
     chmod 700 "$out/runtime"
@@ -105,9 +130,16 @@ x_session_start() {
     unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
     trap x_session_cleanup EXIT
 
-    # The X server picks a free display and names it on the descriptor.
-    x_session_background Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log"
-    wait_for 10 grep -q . "$out/display" || fail "the X server did not start"
+    # The X server picks a free display, or takes the given one, and names it
+    # on the descriptor once it accepts clients.
+    local display=()
+    if [ -n "${TARVENDOQUIL_TEST_DISPLAY:-}" ]; then
+        [[ $TARVENDOQUIL_TEST_DISPLAY =~ ^:?[0-9]+$ ]] \
+            || fail "TARVENDOQUIL_TEST_DISPLAY is \"$TARVENDOQUIL_TEST_DISPLAY\", not a display number such as :42"
+        display=(":${TARVENDOQUIL_TEST_DISPLAY#:}")
+    fi
+    x_session_background Xvfb "${display[@]}" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log"
+    wait_for 10 grep -q . "$out/display" || fail "the X server did not start: $(cat "$out/xvfb.log")"
     export DISPLAY=":$(head -n1 "$out/display")"
     read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 

@@ -15,8 +15,7 @@ config=$2
 
 # The panel lists the kernel's cards too; no test may touch a real one.
 if compgen -G '/dev/snd/controlC*' >/dev/null; then
-    echo "SKIP: this machine has sound cards, which the tests leave alone"
-    exit 77
+    skip "this machine has sound cards, which the tests leave alone"
 fi
 
 x_session_start "$3"

@@ -14,6 +14,12 @@ bus_home=$2.bus
 # A session bus of the test's own first; what it starts (the accessibility
 # bus) lives in the test's folders.
 if [ -z "${ATSPI_SESSION:-}" ]; then
+    require dbus-run-session gdbus
+    a11y_service=
+    for folder in $(tr : ' ' <<<"${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"); do
+        [ -e "$folder/dbus-1/services/org.a11y.Bus.service" ] && a11y_service=$folder/dbus-1/services/org.a11y.Bus.service
+    done
+    [ -n "$a11y_service" ] || skip "this machine lacks the accessibility bus, org.a11y.Bus (at-spi2-core)"
     rm -rf "$bus_home"
     mkdir -p "$bus_home/home" "$bus_home/runtime"
     chmod 700 "$bus_home/runtime"
