@@ -3,7 +3,11 @@
 # dpkg-buildflags gives (every hardening feature on, unless the caller's
 # DEB_BUILD_MAINT_OPTIONS says otherwise), or with Debian's defaults where there
 # is no dpkg-buildflags. Its optimisation and debugging flags are left out: the
-# build type chooses those.
+# build type chooses those. These are defaults only: a build given flags of its
+# own (TARVENDOQUIL_GIVEN_FLAGS) uses those alone.
+if(TARVENDOQUIL_GIVEN_FLAGS)
+    return()
+endif()
 set(hardening_compile -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security)
 set(hardening_link -Wl,-z,relro -Wl,-z,now)
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)

@@ -19,6 +19,9 @@ mkdir -p "$build"
 cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTARVENDOQUIL_BUILD_BENCH=OFF \
     >"$build/configure.log" || fail "configuring failed: $(cat "$build/configure.log")"
 cmake --build "$build" -j "$(nproc)" >"$build/build.log" || fail "building failed: $(tail -n 30 "$build/build.log")"
+# CTest's switch off: no test is built or registered.
+[ ! -e "$build/tests" ] || fail "-DBUILD_TESTING=OFF built tests: $(ls "$build/tests")"
+ctest --test-dir "$build" -N | grep -qx 'Total Tests: 0' || fail "-DBUILD_TESTING=OFF registered tests: $(ctest --test-dir "$build" -N)"
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >cpack.log) || fail "cpack failed: $(cat "$build/cpack.log")"
 
