@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools
-    qt6-svg-dev  # renders the launcher icons at build time; the program does not link it
+    qt6-svg-dev  # the launcher icons' test and tools/render-icons; neither the build nor the program uses it
     libasound2-dev
     libbenchmark-dev libxcb1-dev libxcb-record0-dev
     fonts-dejavu-core fonts-dejavu-extra

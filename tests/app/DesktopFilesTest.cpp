@@ -4,6 +4,7 @@
 #include "tests/support/ProgramRun.h"
 #include "commands/DesktopId.h"
 #include "app/ProgramVersion.h"
+#include "tests/app/IconRendering.h"
 
 #include <QFile>
 #include <QImage>
@@ -25,10 +26,19 @@ const QString BinaryDir = QStringLiteral(TARVENDOQUIL_APP_BINARY_DIR);
 constexpr double MeanTolerance = 0.10;
 constexpr double CoverageTolerance = 0.05;
 
+// How far an icon kept rendered may stray from the scalable picture rendered now,
+// so that another Qt's smoothing passes: the mean difference per channel,
+// premultiplied, as a share of 255. Measured with Qt 6.4: 0 against the Qt that
+// rendered them, at most 0.0022 against the picture rendered four times as large
+// and scaled down (another smoothing); one of the picture's colours changed
+// gives 0.012 to 0.078, but for the small grey and white parts 0.002 to 0.003,
+// which pass; the picture mirrored gives 0.21.
+constexpr double RenderingTolerance = 0.005;
+
+// The icon that the package installs for that size, as the repository keeps it.
 QImage launcherPng(int size)
 {
-    return QImage(QStringLiteral("%1/icons/%2x%2/%3.png").arg(BinaryDir).arg(size).arg(QLatin1String(DesktopId)))
-        .convertToFormat(QImage::Format_ARGB32);
+    return QImage(QStringLiteral("%1/icons/tarvendoquil-%2.png").arg(SourceDir).arg(size)).convertToFormat(QImage::Format_ARGB32);
 }
 
 // The share of the square that is more than half opaque.
@@ -104,16 +114,18 @@ void DesktopFilesTest::carriesTheVersion()
 void DesktopFilesTest::launcherIcon_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<QString>("picture"); // the XPM picture drawn for this size, if any
+    QTest::addColumn<QString>("picture"); // the XPM picture drawn for this size, or the scalable one
     QTest::newRow("16") << 16 << "tarvendoquil-16.xpm";
     QTest::newRow("32") << 32 << "tarvendoquil.xpm";
-    QTest::newRow("48") << 48 << "";
-    QTest::newRow("64") << 64 << "";
-    QTest::newRow("128") << 128 << "";
+    QTest::newRow("48") << 48 << "tarvendoquil.svg";
+    QTest::newRow("64") << 64 << "tarvendoquil.svg";
+    QTest::newRow("128") << 128 << "tarvendoquil.svg";
 }
 
-// Each icon is square, of its size and no empty picture; the sizes drawn as
-// pixels are those pictures exactly.
+// Each icon is square, of its size and no empty picture, and is its picture:
+// the sizes drawn as pixels exactly, the others as the scalable picture renders
+// now, within RenderingTolerance. After a change of a picture, tools/render-icons
+// renders them again.
 void DesktopFilesTest::launcherIcon()
 {
     QFETCH(int, size);
@@ -123,14 +135,24 @@ void DesktopFilesTest::launcherIcon()
     // The disc alone covers about half of the square.
     const double covered = coverage(icon);
     QVERIFY2(covered > 0.4 && covered < 0.9, qPrintable(QString::number(covered)));
-    if (picture.isEmpty())
-        return;
-    const QImage source = QImage(SourceDir + '/' + picture).convertToFormat(QImage::Format_ARGB32);
+    const QImage source = renderedIcon(SourceDir + '/' + picture, size);
     QCOMPARE(source.size(), icon.size());
+    if (picture.endsWith(QLatin1String(".svg"))) {
+        const QImage kept = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage now = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const double mean = meanDifference(kept, now);
+        QVERIFY2(mean <= RenderingTolerance,
+                 qPrintable(QStringLiteral("mean difference %1 from the picture rendered now: run tools/render-icons").arg(mean)));
+        // A mirrored picture, the same colours in the wrong places, must not pass.
+        const double mirrored = meanDifference(kept, now.mirrored(true, false));
+        QVERIFY2(mirrored > RenderingTolerance, qPrintable(QStringLiteral("mirrored: mean difference %1").arg(mirrored)));
+        return;
+    }
+    const QImage drawn = source.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            if (icon.pixel(x, y) != source.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs from the picture's").arg(x).arg(y)));
+            if (icon.pixel(x, y) != drawn.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs from the picture's: run tools/render-icons").arg(x).arg(y)));
 }
 
 // The scalable picture renders square at every size, and is what the package installs.

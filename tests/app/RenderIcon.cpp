@@ -1,32 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Writes a launcher icon of the given size as a PNG: an XPM picture drawn for
-// exactly that size, or the scalable SVG picture rendered at it. Runs at build
-// time only, so the program itself needs no SVG module.
+// exactly that size, or the scalable SVG picture rendered at it. The icons are
+// kept rendered in app/icons/ (tools/render-icons), so neither the build nor
+// the program needs the SVG module.
 // Usage: tarvendoquil_render_icon <picture.xpm|picture.svg> <size> <icon.png>
 
-#include <QImage>
-#include <QPainter>
-#include <QString>
-#include <QSvgRenderer>
+#include "tests/app/IconRendering.h"
 
 #include <cstdio>
-
-namespace
-{
-QImage rendered(const QString &source, int size)
-{
-    if (!source.endsWith(QLatin1String(".svg")))
-        return QImage(source, "XPM");
-    QSvgRenderer renderer(source);
-    if (!renderer.isValid())
-        return QImage();
-    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    QPainter painter(&icon);
-    renderer.render(&painter);
-    return icon;
-}
-}
 
 int main(int argc, char **argv)
 {
@@ -35,7 +16,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const int size = QString::fromLatin1(argv[2]).toInt();
-    const QImage icon = size > 0 ? rendered(QString::fromLocal8Bit(argv[1]), size) : QImage();
+    const QImage icon = size > 0 ? renderedIcon(QString::fromLocal8Bit(argv[1]), size) : QImage();
     if (icon.isNull() || icon.size() != QSize(size, size)) {
         std::fprintf(stderr, "%s: no picture of %s by %s px\n", argv[1], argv[2], argv[2]);
         return 1;
