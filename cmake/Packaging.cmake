@@ -20,8 +20,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's faces: DejaVu Sans and DejaVu Serif, the italic ones among the extra faces.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TARVENDOQUIL_HOMEPAGE})
+# The window's faces: DejaVu Sans and DejaVu Serif, the italic ones among the
+# extra faces; Qt's Wayland platform plugin, without which the panel cannot open
+# its window in a Wayland session; Qt's own translations, which give the
+# standard buttons the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra, qt6-wayland, qt6-translations-l10n")
 
 # The package's documents, where Debian looks for them: the machine-readable
 # copyright, and the changelog compressed with -9n so that it is the same from

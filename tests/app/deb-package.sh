@@ -3,7 +3,7 @@
 # Builds the Debian package as the README tells a user to (a Release build of the
 # program alone, then cpack -G DEB) and checks its name, its fields, its library
 # dependencies and its files, then lintian's verdict and what it would install.
-# Usage: deb-package.sh <source folder> <build folder> <version> <desktop id>
+# Usage: deb-package.sh <source folder> <build folder> <version> <desktop id> <home page>
 set -euo pipefail
 
 fail() {
@@ -15,6 +15,7 @@ source=$1
 build=$2
 version=$3
 id=$4
+homepage=$5
 mkdir -p "$build"
 cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTARVENDOQUIL_BUILD_BENCH=OFF \
     >"$build/configure.log" || fail "configuring failed: $(cat "$build/configure.log")"
@@ -36,6 +37,11 @@ field() {
 [ "$(field Section)" = sound ] || fail "section $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 field Description | grep -q "SB Live! 5.1" || fail "description: $(field Description)"
+[ "$(field Homepage)" = "$homepage" ] || fail "home page $(field Homepage), not $homepage"
+# The faces, Qt's Wayland plugin and Qt's own translations.
+for package in fonts-dejavu-core fonts-dejavu-extra qt6-wayland qt6-translations-l10n; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$(field Recommends)" || fail "no recommendation of $package: $(field Recommends)"
+done
 # The libraries the program links, as dpkg-shlibdeps finds them.
 depends=$(field Depends)
 for library in libqt6widgets6 libasound2; do
@@ -101,6 +107,8 @@ file -b "$build/unpacked/usr/share/icons/hicolor/scalable/apps/$id.svg" | grep -
 # What it installs, checked in place: the software-centre entry finds its desktop
 # entry, the entry validates, and the program runs.
 appstreamcli validate-tree --pedantic --no-net "$build/unpacked" || fail "the installed tree does not validate"
+grep -qF "<url type=\"homepage\">$homepage</url>" "$build/unpacked/usr/share/metainfo/$id.metainfo.xml" \
+    || fail "the software-centre entry names no home page $homepage"
 desktop-file-validate "$build/unpacked/usr/share/applications/$id.desktop" || fail "the installed desktop entry"
 [ "$("$build/unpacked/usr/bin/tarvendoquil" --version)" = "tarvendoquil $version" ] || fail "the installed program's version"
 echo PASS
