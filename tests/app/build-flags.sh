@@ -24,7 +24,7 @@ chosen_flags() {
 }
 
 # configure NAME [VARIABLE=VALUE...] -- [CMAKE ARGUMENT...]: the environment's
-# CFLAGS, CXXFLAGS and LDFLAGS are those given here only.
+# CFLAGS, CXXFLAGS and LDFLAGS (and Debian's hardening options) are those given here only.
 configure() {
     local name=$1 environment=()
     shift
@@ -35,7 +35,7 @@ configure() {
     shift
     rm -rf "${build:?}/$name"
     mkdir -p "$build"
-    env -u CFLAGS -u CXXFLAGS -u CPPFLAGS -u LDFLAGS "${environment[@]}" \
+    env -u CFLAGS -u CXXFLAGS -u CPPFLAGS -u LDFLAGS -u DEB_BUILD_MAINT_OPTIONS "${environment[@]}" \
         cmake -S "$source" -B "$build/$name" -G "Unix Makefiles" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DBUILD_TESTING=OFF \
         -DTARVENDOQUIL_BUILD_BENCH=OFF "$@" >"$build/$name.log" 2>&1 || fail "$name: configuring failed: $(cat "$build/$name.log")"
     commands=$build/$name/compile_commands.json
@@ -82,8 +82,9 @@ expect_link ldflags '-O3 -Wl,-z,relro'
 # Given none, a Release build is hardened, and a build without a type is RelWithDebInfo.
 configure release -- -DCMAKE_BUILD_TYPE=Release
 fortify=$(chosen_flags <<<"$(sed -n 's/^ *"command": "\(.*\)",\{0,1\}$/\1/p' "$commands" | head -n1)")
-for flag in -O3 -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Werror=format-security; do
-    grep -qw -- "$flag" <<<"$fortify" || fail "release: the hardening defaults lack $flag: $fortify"
+# dpkg-buildflags gives _FORTIFY_SOURCE=3 on newer releases.
+for flag in -O3 '-D_FORTIFY_SOURCE=[23]' -fstack-protector-strong -Werror=format-security; do
+    grep -Eq -- "(^| )$flag( |$)" <<<"$fortify" || fail "release: the hardening defaults lack $flag: $fortify"
 done
 for flag in -Wl,-z,relro -Wl,-z,now; do
     grep -qF -- "$flag" "$link" || fail "release: the program links without $flag: $(cat "$link")"
