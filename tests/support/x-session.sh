@@ -74,9 +74,15 @@
 x_session_pids=()
 
 x_session_cleanup() {
-    local pid
+    # Only the programs not yet waited for: the pid of one that was (a panel
+    # closed on purpose) may belong to another program by now, such as the X
+    # server of a suite running beside this one.
+    local pid running
+    running=$(jobs -p)
     for pid in "${x_session_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+        if grep -qx "$pid" <<<"$running"; then
+            kill "$pid" 2>/dev/null || true
+        fi
     done
     for pid in "${x_session_pids[@]}"; do
         wait "$pid" 2>/dev/null || true
