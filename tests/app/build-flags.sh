@@ -81,7 +81,8 @@ expect_link ldflags '-O3 -Wl,-z,relro'
 
 # Given none, a Release build is hardened, and a build without a type is RelWithDebInfo.
 configure release -- -DCMAKE_BUILD_TYPE=Release
-fortify=$(chosen_flags <<<"$(sed -n 's/^ *"command": "\(.*\)",\{0,1\}$/\1/p' "$commands" | head -n1)")
+every=$(sed -n 's/^ *"command": "\(.*\)",\{0,1\}$/\1/p' "$commands")
+fortify=$(chosen_flags <<<"${every%%$'\n'*}")
 # dpkg-buildflags gives _FORTIFY_SOURCE=3 on newer releases.
 for flag in -O3 '-D_FORTIFY_SOURCE=[23]' -fstack-protector-strong -Werror=format-security; do
     grep -Eq -- "(^| )$flag( |$)" <<<"$fortify" || fail "release: the hardening defaults lack $flag: $fortify"

@@ -22,7 +22,8 @@ cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -D
 cmake --build "$build" -j "$(nproc)" >"$build/build.log" || fail "building failed: $(tail -n 30 "$build/build.log")"
 # CTest's switch off: no test is built or registered.
 [ ! -e "$build/tests" ] || fail "-DBUILD_TESTING=OFF built tests: $(ls "$build/tests")"
-ctest --test-dir "$build" -N | grep -qx 'Total Tests: 0' || fail "-DBUILD_TESTING=OFF registered tests: $(ctest --test-dir "$build" -N)"
+registered=$(ctest --test-dir "$build" -N)
+grep -qx 'Total Tests: 0' <<<"$registered" || fail "-DBUILD_TESTING=OFF registered tests: $registered"
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >cpack.log) || fail "cpack failed: $(cat "$build/cpack.log")"
 
@@ -36,7 +37,8 @@ field() {
 [ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 [ "$(field Section)" = sound ] || fail "section $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
-field Description | grep -q "SB Live! 5.1" || fail "description: $(field Description)"
+# grep -q on a pipe would end the writer early, which pipefail counts as a failure: here-strings instead.
+grep -q "SB Live! 5.1" <<<"$(field Description)" || fail "description: $(field Description)"
 [ "$(field Homepage)" = "$homepage" ] || fail "home page $(field Homepage), not $homepage"
 # The faces, Qt's Wayland plugin and Qt's own translations.
 for package in fonts-dejavu-core fonts-dejavu-extra qt6-wayland qt6-translations-l10n; do
@@ -92,10 +94,11 @@ reproducibly_gzipped() {
     [[ $header == 1f8b08000000000002* ]] && gzip -t "$1"
 }
 reproducibly_gzipped "$doc/changelog.gz" || fail "changelog.gz is not compressed with gzip -9n"
-zcat "$doc/changelog.gz" | head -n 1 | grep -q "^tarvendoquil ($version) " || fail "the changelog's latest entry is not for $version"
+changelog=$(zcat "$doc/changelog.gz")
+grep -q "^tarvendoquil ($version) " <<<"${changelog%%$'\n'*}" || fail "the changelog's latest entry is not for $version"
 man=$build/unpacked/usr/share/man/man1/tarvendoquil.1.gz
 reproducibly_gzipped "$man" || fail "the manual page is not compressed with gzip -9n"
-zcat "$man" | grep -q "^\.TH TARVENDOQUIL 1 .*\"tarvendoquil $version\"" || fail "the manual page is not the program's"
+grep -q "^\.TH TARVENDOQUIL 1 .*\"tarvendoquil $version\"" <<<"$(zcat "$man")" || fail "the manual page is not the program's"
 
 # Every icon is a square PNG of its size; the scalable one is SVG.
 for size in 16 32 48 64 128; do

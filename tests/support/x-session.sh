@@ -161,8 +161,9 @@ panel_start() {
     # The simulated card is named in the caption; a real card's is the panel's own.
     local title=$panel_title
     [ "${TARVENDOQUIL_DRIVER:-}" = alsa ] || title="$panel_title (simulated card)"
-    window=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$panel" --name "^$(sed "s/[()]/\\\\&/g" <<<"$title")\$" | head -n1) \
+    window=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$panel" --name "^$(sed "s/[()]/\\\\&/g" <<<"$title")\$") \
         || fail "no window named \"$title\""
+    window=${window%%$'\n'*}
     xdotool windowactivate --sync "$window"
 }
 
@@ -229,7 +230,7 @@ menu_window() {
         properties=$(xprop -id "$id" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR 2>/dev/null) || continue
         if grep -q -e _NET_WM_WINDOW_TYPE_POPUP_MENU -e _NET_WM_WINDOW_TYPE_DROPDOWN_MENU <<<"$properties" \
             || { grep -q "^WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$window")\$" <<<"$properties" \
-                && xwininfo -id "$id" | grep -q 'Override Redirect State: yes'; }; then
+                && grep -q 'Override Redirect State: yes' <<<"$(xwininfo -id "$id")"; }; then
             echo "$id"
             return 0
         fi
