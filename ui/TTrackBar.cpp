@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -201,10 +202,24 @@ void TTrackBar::repeatStep()
     setValue(value() + m_repeatDirection * std::min(singleStep(), distance));
 }
 
+// Each whole notch is one line step through the setting rule, as an arrow key
+// would make it: away from the user (up) adds, towards the user subtracts, on
+// the horizontal slider too. The panel has no page to scroll, so a wheel over a
+// slider is always meant for it.
 void TTrackBar::wheelEvent(QWheelEvent *event)
 {
-    // Scrolling over the panel must never change a volume.
-    event->ignore();
+    event->accept();
+    if (m_dragging)
+        return;
+    // A system that inverts the deltas for natural scrolling says so; the
+    // slider follows the wheel itself.
+    const int turned = event->inverted() ? -event->angleDelta().y() : event->angleDelta().y();
+    m_wheelTurned += turned;
+    const int notches = m_wheelTurned / WheelNotch;
+    m_wheelTurned -= notches * WheelNotch;
+    const int step = notches < 0 ? -singleStep() : singleStep();
+    for (int notch = 0; notch < std::abs(notches); ++notch)
+        setValue(value() + step);
 }
 
 void TTrackBar::paintEvent(QPaintEvent *)
