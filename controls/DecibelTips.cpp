@@ -2,6 +2,7 @@
 #include "controls/DecibelTips.h"
 
 #include "controls/FieldComponents.h"
+#include "controls/LevelBoxKeys.h"
 #include "mixer/Driver.h"
 #include "mixer/MixerAccess.h"
 
@@ -27,18 +28,21 @@ public:
         , m_edit(edit)
         , m_control(control)
         , m_texts(std::size_t(std::max(0, slider->maximum() - slider->minimum()) + 1))
+        , m_keysText(levelBoxKeysText(*slider))
     {
     }
 
     void show()
     {
         const QString &text = textAt(m_slider->value());
-        if (text == m_shown)
+        if (m_shown && text == *m_shown)
             return;
         m_shown = text;
         m_slider->setToolTip(text);
         m_slider->setAccessibleDescription(text);
         m_edit->setToolTip(text);
+        // The box also tells how to change the level from it.
+        m_edit->setAccessibleDescription(text.isEmpty() ? m_keysText : text + QStringLiteral(". ") + m_keysText);
     }
 
 private:
@@ -54,7 +58,8 @@ private:
     QLineEdit *const m_edit;
     const char *const m_control;
     std::vector<std::optional<QString>> m_texts; // by position; none where not asked yet
-    QString m_shown;
+    const QString m_keysText;
+    std::optional<QString> m_shown; // none before the first show
 };
 }
 

@@ -14,6 +14,7 @@ QString decibelText(const DecibelLevel &level);
 // From now on every volume slider tells its level in dB from the card's own
 // scale, whenever its position changes (keys, pointer, Load, the card's own
 // changes): in its tooltip and accessible description, and in its edit's
-// tooltip. Shown at once for the positions they hold. The 3D depth, a count
+// tooltip and accessible description, which goes on to say which keys change
+// the level from the edit. Shown at once for the positions they hold. The 3D depth, a count
 // of steps with no dB, keeps what the window definition gives it.
 void ShowLevelsInDecibels(const PanelComponents &components);

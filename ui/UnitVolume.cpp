@@ -4,6 +4,7 @@
 #include "controls/BoxTips.h"
 #include "controls/CardFollowing.h"
 #include "controls/DecibelTips.h"
+#include "controls/LevelBoxKeys.h"
 #include "mixer/Driver.h"
 #include "mixer/MixerAccess.h"
 #include "ui/PanelStyle.h"
@@ -145,6 +146,7 @@ TFormVolume::TFormVolume(QWidget *parent)
     // What pointing at a component tells, and a screen reader: levels in dB, what each box does.
     ShowLevelsInDecibels(m_components);
     TellWhatBoxesDo(m_components);
+    LetLevelBoxesStepTheirSliders(m_components);
     followCard();
 }
 
