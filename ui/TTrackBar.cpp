@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -222,6 +223,23 @@ void TTrackBar::wheelEvent(QWheelEvent *event)
         setValue(value() + step);
 }
 
+// The part of the slider that no sibling stacked above it covers (the Master
+// pair overlap by two pixels), so that the focus frame shows all round.
+QRect TTrackBar::uncoveredRect() const
+{
+    const QWidget *const parent = parentWidget();
+    if (!parent)
+        return rect();
+    const QObjectList &siblings = parent->children();
+    QRegion uncovered(rect());
+    for (auto above = std::find(siblings.begin(), siblings.end(), this); above != siblings.end(); ++above) {
+        const auto *const sibling = qobject_cast<const QWidget *>(*above);
+        if (sibling && sibling != this && !sibling->isHidden() && !sibling->isWindow())
+            uncovered -= sibling->geometry().translated(-pos());
+    }
+    return uncovered.boundingRect();
+}
+
 void TTrackBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -268,6 +286,7 @@ void TTrackBar::paintEvent(QPaintEvent *)
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
+        option.rect = uncoveredRect();
         option.backgroundColor = pal.color(QPalette::Window);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }

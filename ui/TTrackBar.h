@@ -81,6 +81,7 @@ private:
     int directionTo(QPoint point) const;
     void repeatStep();
     void updateSelection();
+    QRect uncoveredRect() const;
 
     TickSide m_tickSide = TicksBothSides;
     int m_tickFrequency = 1;

@@ -14,8 +14,10 @@
 #include "ui/WindowCaption.h"
 #include "ui_UnitVolume.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -115,13 +117,18 @@ TFormVolume::TFormVolume(QWidget *parent)
     setWindowTitle(captionForCard(windowTitle(), installedDriver().isSimulated()));
     setFixedSize(size());
 
-    // Group boxes and scroll bars painted without images or worker threads.
+    // Group boxes and scroll bars painted without images or worker threads,
+    // and a focus that can be seen on the blue.
     auto *const panelStyle = new PanelStyle;
     panelStyle->setParent(this);
-    for (QWidget *const part : findChildren<QGroupBox *>())
-        part->setStyle(panelStyle);
-    for (QWidget *const part : findChildren<QScrollBar *>())
-        part->setStyle(panelStyle);
+    const auto drawnByPanelStyle = [](const QWidget *part) {
+        return qobject_cast<const QGroupBox *>(part) || qobject_cast<const QScrollBar *>(part) || qobject_cast<const TTrackBar *>(part)
+            || qobject_cast<const QCheckBox *>(part) || qobject_cast<const QLineEdit *>(part);
+    };
+    for (QWidget *const part : findChildren<QWidget *>()) {
+        if (drawnByPanelStyle(part))
+            part->setStyle(panelStyle);
+    }
 
     // No component has a menu of its own: every request goes up to the window.
     for (QWidget *const child : findChildren<QWidget *>())
