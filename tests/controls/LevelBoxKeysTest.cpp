@@ -11,17 +11,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace
-{
-QList<int> levelsOf(const TFormVolume &form)
-{
-    QList<int> levels;
-    for (const TTrackBar *const slider : form.findChildren<TTrackBar *>())
-        levels << slider->value();
-    return levels;
-}
-}
-
 void LevelBoxKeysTest::keysStepTheSlider_data()
 {
     QTest::addColumn<QString>("edit");
@@ -99,7 +88,7 @@ void LevelBoxKeysTest::typingChangesNothing()
     auto *const box = form.findChild<QLineEdit *>(edit);
     box->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(box->hasFocus());
-    const QList<int> levels = levelsOf(form);
+    const QList<int> levels = sliderPositions(form);
     QApplication::clipboard()->setText(QStringLiteral("7"));
 
     QTest::keyClicks(box, QStringLiteral("5+-"));
@@ -112,7 +101,7 @@ void LevelBoxKeysTest::typingChangesNothing()
     QTest::keyClick(box, Qt::Key_Backspace);
 
     QCOMPARE(box->text(), QStringLiteral("20"));
-    QCOMPARE(levelsOf(form), levels);
+    QCOMPARE(sliderPositions(form), levels);
     QVERIFY(panel->driver.writes().empty());
     QVERIFY(box->hasFocus());
 }

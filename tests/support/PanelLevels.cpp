@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/support/PanelLevels.h"
 
+#include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 
 #include <QCheckBox>
@@ -15,6 +16,14 @@ std::int32_t partnerIndex(const PanelLevel &level)
 {
     return level.index == LeftIndex ? RightIndex : LeftIndex;
 }
+}
+
+QList<int> sliderPositions(const TFormVolume &form)
+{
+    QList<int> positions;
+    for (const TTrackBar *const slider : form.findChildren<TTrackBar *>())
+        positions << slider->value();
+    return positions;
 }
 
 const PanelLevel &panelLevelNamed(const QString &name)

@@ -36,6 +36,11 @@ inline constexpr PanelLevel PanelLevels[] = {
     {"TrackBarEffectDepth", nullptr, Depth3DControl, MonoIndex, nullptr, nullptr},
 };
 
+class TFormVolume;
+
+// The positions of all the window's sliders, in the order of its children.
+QList<int> sliderPositions(const TFormVolume &form);
+
 // The row of the slider, or of the edit, of that name; the test fails on a name that is none.
 const PanelLevel &panelLevelNamed(const QString &name);
 

@@ -60,6 +60,10 @@
 #                               the session folder (GRAB_SCREEN names the tool).
 #   window_part FILE X Y W H    Saves the part of the client area at X,Y of size
 #                               WxH, as the screen shows it now, as FILE (PNG).
+#   expect_card_file STEP ARG... Waits until the simulated card's state file,
+#                               $card, holds exactly what the script's own
+#                               write_card prints for ARG...; fails naming STEP
+#                               and the difference if it does not.
 
 x_session_pids=()
 
@@ -212,4 +216,12 @@ window_part() {
     left=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {print $4}')
     top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y:/ {print $4}')
     "$GRAB_SCREEN" "$1" $((left + $2)) $((top + $3)) "$4" "$5"
+}
+
+expect_card_file() {
+    local step=$1
+    shift
+    write_card "$@" >"$out/expected-card"
+    wait_for 5 cmp -s "$out/expected-card" "$card" \
+        || fail "after $step the card holds: $(diff "$out/expected-card" "$card" || true)"
 }

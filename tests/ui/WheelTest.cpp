@@ -28,13 +28,6 @@ void turnWheel(TFormVolume &form, QPoint point, int delta)
     QApplication::sendEvent(target, &wheel);
 }
 
-QList<int> levelsOf(const TFormVolume &form)
-{
-    QList<int> levels;
-    for (const TTrackBar *const slider : form.findChildren<TTrackBar *>())
-        levels << slider->value();
-    return levels;
-}
 }
 
 void WheelTest::overASlider_data()
@@ -122,12 +115,12 @@ void WheelTest::elsewhereNoLevelChanges()
     const QPoint inWindow = target->mapTo(&form, point);
     const QWidget *const under = form.childAt(inWindow);
     QVERIFY(target == &form ? under == nullptr : under == target || target->isAncestorOf(under));
-    const QList<int> before = levelsOf(form);
+    const QList<int> before = sliderPositions(form);
 
     for (const int delta : {Notch, Notch, -3 * Notch})
         turnWheel(form, inWindow, delta);
 
-    QCOMPARE(levelsOf(form), before);
+    QCOMPARE(sliderPositions(form), before);
     QVERIFY(panel->driver.calls.empty());
 }
 

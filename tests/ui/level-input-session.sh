@@ -31,14 +31,6 @@ write_card() {
         "3D Control Sigmatel - Depth	0	0"
 }
 
-expect_card() {
-    local step=$1
-    shift
-    write_card "$@" >"$out/expected-card"
-    wait_for 5 cmp -s "$out/expected-card" "$card" \
-        || fail "after $step the card holds: $(diff "$out/expected-card" "$card" || true)"
-}
-
 # A wheel turned by notches (up when positive) with the pointer at X,Y of the client area.
 wheel_at() {
     local button=4 count=$3
@@ -51,19 +43,19 @@ panel_start "$program"
 
 # Ticking the CD link box sets both sides to their mean, (5 + 6) / 2.
 click_at 145 31
-expect_card "ticking the CD link" 12 13 5 5 40 50
+expect_card_file "ticking the CD link" 12 13 5 5 40 50
 
 # No focus needed: the pointer over the slider is enough.
 wheel_at 125 140 1
-expect_card "a wheel notch up over the linked left CD slider" 12 13 6 6 40 50
+expect_card_file "a wheel notch up over the linked left CD slider" 12 13 6 6 40 50
 wheel_at 155 140 -2
-expect_card "two wheel notches down over the linked right CD slider" 12 13 4 4 40 50
+expect_card_file "two wheel notches down over the linked right CD slider" 12 13 4 4 40 50
 
 # The left front slider steps by ten.
 wheel_at 305 150 1
-expect_card "a wheel notch up over the left front slider" 12 13 4 4 50 50
+expect_card_file "a wheel notch up over the left front slider" 12 13 4 4 50 50
 wheel_at 305 150 6
-expect_card "six wheel notches up over the left front slider, to the top" 12 13 4 4 100 50
+expect_card_file "six wheel notches up over the left front slider, to the top" 12 13 4 4 100 50
 screenshot wheel
 
 # A click on the right rear edit gives it the focus; 25 Tabs reach the left
@@ -73,18 +65,18 @@ screenshot wheel
 focus_at 450 270
 for _ in $(seq 25); do press Tab; done
 press Up
-expect_card "Up on the left Master edit" 13 13 4 4 100 50
+expect_card_file "Up on the left Master edit" 13 13 4 4 100 50
 screenshot master-edit-focused
 
 # Typing in the box changes nothing; Page Down still steps the slider.
 press 5 BackSpace Delete minus
 press Page_Down
-expect_card "typing and Page Down on the left Master edit" 8 13 4 4 100 50
+expect_card_file "typing and Page Down on the left Master edit" 8 13 4 4 100 50
 wait_for 5 edit_shows 30 250 8 || fail "the left Master edit does not show 8"
 
 # The next stop is the right Master edit.
 press Tab Down
-expect_card "Tab and Down from the left Master edit" 8 12 4 4 100 50
+expect_card_file "Tab and Down from the left Master edit" 8 12 4 4 100 50
 
 panel_close
 echo "PASS"
