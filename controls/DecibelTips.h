@@ -15,6 +15,7 @@ QString decibelText(const DecibelLevel &level);
 // scale, whenever its position changes (keys, pointer, Load, the card's own
 // changes): in its tooltip and accessible description, and in its edit's
 // tooltip and accessible description, which goes on to say which keys change
-// the level from the edit. Shown at once for the positions they hold. The 3D depth, a count
-// of steps with no dB, keeps what the window definition gives it.
+// the level from the edit. Shown at once for the positions they hold. The 3D
+// depth, a count of steps with no dB, keeps what the window definition gives
+// it.
 void ShowLevelsInDecibels(const PanelComponents &components);

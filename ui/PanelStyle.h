@@ -8,9 +8,10 @@ class QStyleOptionSlider;
 
 // The application's style, with group-box frames, scroll bars and focus
 // frames of the panel's own: plain lines and fills in the palette's colours,
-// opaque, drawn straight onto the widget. The base style keeps everything else, and every
-// size and place (where a caption, a contents area, a slider or an arrow
-// button lies), so the window's geometry does not depend on this style.
+// opaque, drawn straight onto the widget. The base style keeps everything
+// else, and every size and place (where a caption, a contents area, a slider
+// or an arrow button lies), so the window's geometry does not depend on this
+// style.
 //
 // - A group box's frame is etched: a Dark line with a Light one inside it, all
 //   round the box, its top at the caption's middle; the lines leave a little
