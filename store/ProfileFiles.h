@@ -8,11 +8,11 @@
 
 #include <functional>
 
-// The profile file on disk, reached so that nothing found at its place can
-// hang the caller, flood its memory or redirect a write: no FIFO, device or
-// folder is opened, no file over ProfileLimitKiB is read, and no link that
-// another user owns is followed. A link of the user's own, such as a dotfile
-// kept in a repository, is followed to its file.
+// The profile file on disk, reached as every file of ours that the user may
+// keep elsewhere is (system/UserFiles.h): no FIFO, device or folder is opened,
+// no file over ProfileLimitKiB is read, and no link that another user owns is
+// followed; a link of the user's own, such as a dotfile kept in a repository,
+// is followed to its file.
 
 inline constexpr int ProfileLimitKiB = 1024;
 

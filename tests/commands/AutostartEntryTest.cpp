@@ -161,7 +161,7 @@ void AutostartEntryTest::notWrittenIntoAFolderOpenToOthers()
     QVERIFY2(run.finished, run.err.constData());
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, "tarvendoquil: cannot write the autostart entry \"" + QFile::encodeName(entryFile())
-                 + "\": its folder is open to other users\n");
+                 + "\": its folder is open to other users (mode 0777)\n");
     QVERIFY(!QFile::exists(entryFile()));
 }
 
