@@ -145,12 +145,15 @@ void ProfileFilesTest::writeAfterAGivenUpWaitLands()
     const QString profile = profileFileIn(folder.path());
     const QString lock = profile + QStringLiteral(".lock");
     QCOMPARE(saveRecord(profile, unusualRecord()), QString());
+    const qsizetype threads = threadCount();
     const int held = holdLock(lock);
     QVERIFY(held >= 0);
     QVERIFY(!saveRecord(profile, invertedRecord()).isEmpty());
 
     ::close(held);
-    QTRY_VERIFY(lockIsFree(lock));
+    // The late helper has ended once its thread is gone: it must have let go.
+    QTRY_COMPARE(threadCount(), threads);
+    QVERIFY(lockIsFree(lock));
     QCOMPARE(saveRecord(profile, invertedRecord()), QString());
     QCOMPARE(recordIn(profile), std::optional(invertedRecord()));
     QVERIFY(lockIsFree(lock));
