@@ -27,8 +27,16 @@ IsolatedEnvironment::IsolatedEnvironment()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+bool isChildRun()
+{
+    return !qEnvironmentVariableIsEmpty(ChildBodyVariable);
+}
+
 void isolateTestProgram()
 {
+    // The parent's folders, which the child is to share, and which the parent removes.
+    if (isChildRun())
+        return;
     // Lives until the program ends, and removes its folders then.
     static const IsolatedEnvironment isolated;
 }

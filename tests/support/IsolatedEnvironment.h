@@ -27,4 +27,9 @@ private:
 
 // Gives this test program such an environment for the whole of its run: called
 // first thing, from its test class's initMain(), before the application object.
+// A child run (tests/support/ChildProcess.h) keeps its parent's instead.
 void isolateTestProgram();
+
+// Set, to the body's name, in a child run of a test program.
+inline constexpr char ChildBodyVariable[] = "TARVENDOQUIL_TEST_CHILD";
+bool isChildRun();
