@@ -19,6 +19,8 @@ class TestSimulatedDriver : public QObject
 public:
     // Before the application object: folders of the program's own, no real card.
     static void initMain() { isolateTestProgram(); }
+    // A child run of this program runs its child body here, instead of the tests.
+    TestSimulatedDriver();
 
 
 private Q_SLOTS:
