@@ -147,6 +147,46 @@ void runCommands(const QStringList &commands, const QString &filler)
 }
 }
 
+ProfilePlantedTest::ProfilePlantedTest()
+{
+    // The case's folder, XDG_CONFIG_HOME, HOME, the mount's number, the profile's
+    // folder, the profile, the commands, the file that holds the entry, the filler.
+    runChildWhenAsked({{"runTheCommands", [](const QStringList &arguments) {
+                            const QString caseFolder = arguments.value(0);
+                            const QString configHome = arguments.value(1);
+                            const QString home = arguments.value(2);
+                            const Mount mount = Mount(arguments.value(3).toInt());
+                            const QString config = arguments.value(4);
+                            const QString profile = arguments.value(5);
+                            const QString commands = arguments.value(6);
+                            const QString target = arguments.value(7);
+                            const QString filler = arguments.value(8);
+                            limitAddressSpace(MemoryHeadroom);
+                            if (::chdir(QFile::encodeName(caseFolder).constData()) != 0)
+                                ::_exit(94);
+                            qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+                            qputenv("HOME", QFile::encodeName(home));
+                            if (mount != Mount::None)
+                                enterPrivateMounts();
+                            if (mount == Mount::FullFileSystem) {
+                                if (::mount("tmpfs", QFile::encodeName(config).constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+                                    ::_exit(93);
+                                const QByteArray stored = unusualRecord();
+                                if (!WriteProfileData(ProfileApplication, ProfileKey, stored.constData(), qint32(stored.size())))
+                                    ::_exit(92);
+                                fill(filler);
+                            } else if (mount == Mount::BusyFile) {
+                                if (::mount(QFile::encodeName(profile).constData(), QFile::encodeName(profile).constData(), nullptr, MS_BIND, nullptr) != 0)
+                                    ::_exit(93);
+                            }
+                            runCommands(commands.split(QLatin1Char(' ')), filler);
+                            const QVariant entry = QFileInfo(target).isFile() ? storedEntry(target) : QVariant(QStringLiteral("no file"));
+                            std::printf("entry %s\n", entry.typeId() == QMetaType::QByteArray ? entry.toByteArray().toHex().constData()
+                                                      : entry.isValid()                       ? qPrintable(entry.toString())
+                                                                                              : "none");
+                        }}});
+}
+
 Q_DECLARE_METATYPE(Planted)
 
 void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes_data()
@@ -335,33 +375,10 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes()
     const QString profileName = QDir(caseFolder.path()).relativeFilePath(planting.profile);
     const QMap<QString, QByteArray> before = treeOf(caseFolder.path());
     const QString filler = config + QStringLiteral("/filler");
-    const ChildResult child = runInChild(
-        [&] {
-            limitAddressSpace(MemoryHeadroom);
-            if (::chdir(QFile::encodeName(caseFolder.path()).constData()) != 0)
-                ::_exit(94);
-            qputenv("XDG_CONFIG_HOME", QFile::encodeName(planting.configHome));
-            qputenv("HOME", QFile::encodeName(home));
-            if (planting.mount != Mount::None)
-                enterPrivateMounts();
-            if (planting.mount == Mount::FullFileSystem) {
-                if (::mount("tmpfs", QFile::encodeName(config).constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
-                    ::_exit(93);
-                const QByteArray stored = unusualRecord();
-                if (!WriteProfileData(ProfileApplication, ProfileKey, stored.constData(), qint32(stored.size())))
-                    ::_exit(92);
-                fill(filler);
-            } else if (planting.mount == Mount::BusyFile) {
-                if (::mount(profile.constData(), profile.constData(), nullptr, MS_BIND, nullptr) != 0)
-                    ::_exit(93);
-            }
-            runCommands(commands.split(QLatin1Char(' ')), filler);
-            const QVariant entry = QFileInfo(planting.target).isFile() ? storedEntry(planting.target) : QVariant(QStringLiteral("no file"));
-            std::printf("entry %s\n", entry.typeId() == QMetaType::QByteArray ? entry.toByteArray().toHex().constData()
-                                      : entry.isValid()                       ? qPrintable(entry.toString())
-                                                                              : "none");
-        },
-        HangBoundMs);
+    const ChildResult child = runInChild("runTheCommands",
+                                         {caseFolder.path(), planting.configHome, home, QString::number(int(planting.mount)), config,
+                                          planting.profile, commands, planting.target, filler},
+                                         HangBoundMs);
     planting.heldLock.reset();
     if (planting.listener >= 0)
         ::close(planting.listener);
