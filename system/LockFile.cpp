@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -18,6 +19,9 @@
 
 // What a helper and its caller share: the helper may outlive the wait.
 struct LockFile::Waiter {
+    // Set as soon as flock returns, before the helper takes the mutex: it is
+    // about to let go or hand over, no longer waiting for a holder.
+    std::atomic<bool> returned = false;
     std::mutex mutex;
     std::condition_variable done;
     bool locked = false;
@@ -44,6 +48,7 @@ void waitForLock(FileDescriptor fd, std::shared_ptr<LockFile::Waiter> waiter)
     while ((result = ::flock(fd.get(), LOCK_EX)) != 0 && errno == EINTR) {
     }
     const int error = result == 0 ? 0 : errno;
+    waiter->returned = true;
     const std::lock_guard lock(waiter->mutex);
     if (waiter->abandoned || error != 0)
         fd.reset(); // lets the lock go
@@ -52,7 +57,7 @@ void waitForLock(FileDescriptor fd, std::shared_ptr<LockFile::Waiter> waiter)
     waiter->finished = true;
     waiter->error = error;
     waiter->locked = error == 0 && !waiter->abandoned;
-    waiter->done.notify_one();
+    waiter->done.notify_all();
 }
 
 // The helpers of this process that still wait after their callers gave up,
@@ -75,9 +80,12 @@ public:
         if (found == m_waiters.end())
             return false;
         {
-            const std::lock_guard waiting(found->second->mutex);
-            if (!found->second->finished)
+            LockFile::Waiter &waiter = *found->second;
+            std::unique_lock waiting(waiter.mutex);
+            if (!waiter.finished && !waiter.returned)
                 return true;
+            // One that has the lock already lets it go in a moment.
+            waiter.done.wait(waiting, [&waiter] { return waiter.finished; });
         }
         m_waiters.erase(found);
         return false;

@@ -151,12 +151,14 @@ void ProfileFilesTest::writeAfterAGivenUpWaitLands()
     QVERIFY(!saveRecord(profile, invertedRecord()).isEmpty());
 
     ::close(held);
+    // At once, while the late helper may still be about.
+    QCOMPARE(saveRecord(profile, invertedRecord()), QString());
+    QCOMPARE(recordIn(profile), std::optional(invertedRecord()));
     // The late helper has ended once its thread is gone: it must have let go.
     QTRY_COMPARE(threadCount(), threads);
     QVERIFY(lockIsFree(lock));
-    QCOMPARE(saveRecord(profile, invertedRecord()), QString());
-    QCOMPARE(recordIn(profile), std::optional(invertedRecord()));
-    QVERIFY(lockIsFree(lock));
+    QCOMPARE(saveRecord(profile, unusualRecord()), QString());
+    QCOMPARE(recordIn(profile), std::optional(unusualRecord()));
 }
 
 QTEST_GUILESS_MAIN(ProfileFilesTest)
