@@ -8,6 +8,7 @@
 #include "tests/support/FileTree.h"
 #include "tests/support/SimulatedTestCard.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -376,6 +377,28 @@ void TestSimulatedDriver::readerBesideTheWriterAlwaysFindsAWholeFile()
     const QDir folder(QFileInfo(statePath()).absolutePath());
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("simulated-card"), QStringLiteral("simulated-card.lock")}));
+}
+
+// A panel killed between its side file and the rename leaves the side file;
+// the next write in the folder removes it once no writer can still be at it.
+void TestSimulatedDriver::sideFileOfAKilledWriterGoesWithTheNextWrite()
+{
+    makeStateFolder();
+    const QString stale = statePath() + QStringLiteral(".z81kq.tarvendoquil-part");
+    const QString young = statePath() + QStringLiteral(".y07ab.tarvendoquil-part");
+    for (const QString &path : {stale, young}) {
+        QFile side(path);
+        QVERIFY(side.open(QIODevice::WriteOnly));
+        QVERIFY(side.write("Master Playback Volume\t0\t") > 0);
+        QVERIFY(side.flush());
+        if (path == stale)
+            QVERIFY(side.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    }
+    SimulatedDriver driver(SimulatedTestVersion, statePath());
+    QCOMPARE(writeValue(driver, MasterVolumeControl, LeftIndex, 9), 0);
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(young));
+    QCOMPARE(readValue(driver, MasterVolumeControl, LeftIndex), 9);
 }
 
 void TestSimulatedDriver::malformedLineIsIgnored_data()

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void twoInstancesKeepEachOthersWrites();
     void fileEditedInPlaceIsReadAgain();
     void readerBesideTheWriterAlwaysFindsAWholeFile();
+    void sideFileOfAKilledWriterGoesWithTheNextWrite();
     void malformedLineIsIgnored_data();
     void malformedLineIsIgnored();
     void fileValueIsTakenAsItIs();
