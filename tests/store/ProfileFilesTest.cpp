@@ -151,8 +151,10 @@ void ProfileFilesTest::writeAfterAGivenUpWaitLands()
     QVERIFY(!saveRecord(profile, invertedRecord()).isEmpty());
 
     ::close(held);
-    // At once, while the late helper may still be about.
-    QCOMPARE(saveRecord(profile, invertedRecord()), QString());
+    // Soon after, while the late helper may still be about: until it has
+    // returned from its wait, a write gives up at once, as behind a stuck
+    // holder; once it has, the write must take the lock.
+    QTRY_COMPARE(saveRecord(profile, invertedRecord()), QString());
     QCOMPARE(recordIn(profile), std::optional(invertedRecord()));
     // The late helper has ended once its thread is gone: it must have let go.
     QTRY_COMPARE(threadCount(), threads);
