@@ -5,6 +5,7 @@
 #include "store/ProfileIni.h"
 #include "tests/store/ProfileFixture.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -151,10 +152,15 @@ void ProfileFilesTest::writeAfterAGivenUpWaitLands()
     QVERIFY(!saveRecord(profile, invertedRecord()).isEmpty());
 
     ::close(held);
-    // Soon after, while the late helper may still be about: until it has
-    // returned from its wait, a write gives up at once, as behind a stuck
-    // holder; once it has, the write must take the lock.
-    QTRY_COMPARE(saveRecord(profile, invertedRecord()), QString());
+    // Soon after, while the late helper may still be about: while it takes
+    // and lets go of the lock, a write gives up at once, as behind a stuck
+    // holder; after that the write must take the lock. Each try is one write,
+    // and the last one's answer counts.
+    const QDeadlineTimer patience(5000);
+    QString problem;
+    while (!(problem = saveRecord(profile, invertedRecord())).isEmpty() && !patience.hasExpired())
+        QTest::qWait(20);
+    QCOMPARE(problem, QString());
     QCOMPARE(recordIn(profile), std::optional(invertedRecord()));
     // The late helper has ended once its thread is gone: it must have let go.
     QTRY_COMPARE(threadCount(), threads);
