@@ -256,9 +256,10 @@ ProfileIni::Change ProfileIni::remove(const QString &key)
         if (line.kind != Line::Kind::Entry || line.key.isEmpty())
             return false;
         const Section &section = m_sections[line.section];
-        if (isIn(line, place.section, place.general) && (line.key == place.key || line.key.startsWith(place.key + u'/')))
+        if (isIn(line, place.section, place.general) && line.key == place.key)
             return true;
-        // "Presets" is also every section of that group.
+        // "Presets" is also every section of that group. Other writers' keys
+        // that merely begin with a preset's name ("x\ ", read as "x/") are not that preset.
         return place.general && !section.general && (section.name == normal || section.name.startsWith(under));
     };
     const QByteArray before = m_text;

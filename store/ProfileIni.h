@@ -53,7 +53,8 @@ public:
     // the text, in a new section). Refused when the changed text would not
     // read back the bytes: after a quote that is never closed, for one.
     Change setBytes(const QString &key, const QByteArray &bytes);
-    // Removes key and every key under it; not changed when there was none.
+    // Removes every entry of key, or of the group that a key without a slash
+    // names ("Presets"); not changed when there was none.
     Change remove(const QString &key);
 
     QByteArray text() const { return m_text; }

@@ -64,7 +64,7 @@ bool plant(ProfileState state)
     case ProfileState::FolderAtFile:
         return QDir().mkdir(profileFile());
     case ProfileState::Malformed:
-        return file.open(QIODevice::WriteOnly) && file.write("[General\nValues=@ByteArray(x)\n") > 0;
+        return file.open(QIODevice::WriteOnly) && file.write("[General]\nValues=@ByteArray(x\n") > 0;
     case ProfileState::Oversized:
         return file.open(QIODevice::WriteOnly) && file.resize(2 * 1024 * 1024);
     }
@@ -259,12 +259,12 @@ void ProfileCommandTest::profileProblemIsSaidInTheWindow_data()
     QTest::addColumn<QString>("reason"); // what the box says after the file's name; empty: no box
 
     QTest::newRow("good save") << true << ProfileState::None << QString();
-    QTest::newRow("save over a malformed file") << true << ProfileState::Malformed << QString();
+    QTest::newRow("save over a malformed entry") << true << ProfileState::Malformed << QString();
     QTest::newRow("refused save") << true << ProfileState::FolderAtFile << QStringLiteral("it is a folder, not a regular file");
     QTest::newRow("load with no entry") << false << ProfileState::None << QString();
     QTest::newRow("load of an unreadable file") << false << ProfileState::FolderAtFile << QStringLiteral("it is a folder, not a regular file");
     QTest::newRow("load of an oversized file") << false << ProfileState::Oversized << QStringLiteral("it is larger than 1024 KiB");
-    QTest::newRow("load of a malformed file") << false << ProfileState::Malformed << QStringLiteral("the file is malformed");
+    QTest::newRow("load of a malformed entry") << false << ProfileState::Malformed << QStringLiteral("its entry \"Values\" on line 2 is malformed");
 }
 
 void ProfileCommandTest::profileProblemIsSaidInTheWindow()
