@@ -36,7 +36,7 @@ QString changeProfileFile(const QString &path, const std::function<bool(ProfileI
     LockFile lock(path + QLatin1StringView(".lock"));
     if (const FileProblem problem = lock.acquire(LockPatience); !problem.isEmpty())
         return QStringLiteral("its lock \"%1\" %2").arg(lock.path(), QString::fromLocal8Bit(problem));
-    // A file over the size bound is replaced by one that holds only the change.
+    // A file over the size bound, or a change that would take it past, is refused.
     return replaceUserFile(path, ProfileLimitKiB, Durability::Flushed, [&edit](const QByteArray &old) -> std::optional<QByteArray> {
         ProfileIni ini(old);
         if (!edit(ini))

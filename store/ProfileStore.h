@@ -12,10 +12,11 @@
 // preset "Presets/Speakers" is the key Speakers in the section [Presets].
 //
 // Nothing at the file's place hangs a call or floods its memory: a FIFO, a
-// device or a folder there is neither read nor written, nor is a file over
-// 1 MiB read; a link that another user owns is not followed; a folder that
-// others may write into is not written into; a lock that stays busy is given up
-// after a second. Every such problem is one line on stderr.
+// device or a folder there is neither read nor written; a file over 1 MiB is
+// neither read nor replaced, and no change makes a file pass that bound; a link
+// that another user owns is not followed; a folder that others may write into
+// is not written into; a lock that stays busy is given up after a second. Every
+// such problem is one line on stderr.
 
 // Where the panel keeps its settings record.
 inline constexpr QLatin1StringView ProfileApplication{"Tarvendoquil"};

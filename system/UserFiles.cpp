@@ -78,9 +78,21 @@ Target followOwnLinks(const QString &asked)
     }
 }
 
+qint64 bytesIn(int kiB)
+{
+    return qint64(kiB) * 1024;
+}
+
 bool isTooLarge(const Target &target, int maxKiB)
 {
-    return target.exists && S_ISREG(target.status.st_mode) && target.status.st_size > qint64(maxKiB) * 1024;
+    return target.exists && S_ISREG(target.status.st_mode) && target.status.st_size > bytesIn(maxKiB);
+}
+
+// A file past the bound is refused whole, by a read and a replace alike:
+// replacing it would lose what it holds.
+FileRefusal tooLargeProblem(const Target &target, const QString &asked, int maxKiB)
+{
+    return named(target.path, asked) + QStringLiteral(" is %1 bytes, over the bound of %2 KiB").arg(target.status.st_size).arg(maxKiB);
 }
 
 bool mayWrite(const QString &path)
@@ -125,10 +137,12 @@ UserFileRead readUserFile(const QString &path, int maxKiB)
         return {{}, target.problem, false};
     if (!S_ISREG(target.status.st_mode))
         return {{}, named(target.path, path) + QLatin1Char(' ') + words(wrongKind(target.status.st_mode, "a regular file")), false};
+    if (isTooLarge(target, maxKiB))
+        return {{}, tooLargeProblem(target, path, maxKiB), true};
     // Opened without following a link and without waiting, should anything have taken its place since.
     const SmallFile file = readSmallRegularFile(target.path, maxKiB);
     if (!file.problem.isEmpty())
-        return {{}, named(target.path, path) + QLatin1Char(' ') + words(file.problem), isTooLarge(target, maxKiB)};
+        return {{}, named(target.path, path) + QLatin1Char(' ') + words(file.problem), false};
     return {file.content, {}, false};
 }
 
@@ -150,8 +164,10 @@ FileRefusal replaceUserFile(const QString &path, int maxKiB, Durability durabili
     if (target.path != path && !mayWrite(targetFolder))
         return QStringLiteral("the folder of \"%1\" is not writable").arg(target.path);
 
+    if (isTooLarge(target, maxKiB))
+        return tooLargeProblem(target, path, maxKiB);
     QByteArray old;
-    if (target.exists && !isTooLarge(target, maxKiB)) {
+    if (target.exists) {
         const SmallFile file = readSmallRegularFile(target.path, maxKiB);
         if (!file.problem.isEmpty())
             return named(target.path, path) + QLatin1Char(' ') + words(file.problem);
@@ -160,6 +176,9 @@ FileRefusal replaceUserFile(const QString &path, int maxKiB, Durability durabili
     const std::optional<QByteArray> content = change(old);
     if (!content)
         return {};
+    // What the next read would refuse is never written.
+    if (content->size() > bytesIn(maxKiB))
+        return QStringLiteral("the changed file would be %1 bytes, over the bound of %2 KiB").arg(content->size()).arg(maxKiB);
     if (const FileProblem problem = replaceFile(target.path, *content, durability); !problem.isEmpty())
         return named(target.path, path) + QLatin1Char(' ') + words(problem);
     return {};

@@ -42,9 +42,10 @@ struct UserFileRead {
 UserFileRead readUserFile(const QString &path, int maxKiB);
 
 // Replaces the file that path leads to whole, atomically (see replaceFile):
-// change gets what the file holds now (nothing when there is none or it is
-// over maxKiB KiB) and gives the new content, or none when there is nothing to
-// change. Empty when the file holds the change now, or nothing was to change.
+// change gets what the file holds now (nothing when there is none) and gives
+// the new content, or none when there is nothing to change. A file over maxKiB
+// KiB is left as it is, and so is one that the change would take past it.
+// Empty when the file holds the change now, or nothing was to change.
 FileRefusal replaceUserFile(const QString &path, int maxKiB, Durability durability,
                             const std::function<std::optional<QByteArray>(const QByteArray &)> &change);
 

@@ -8,6 +8,7 @@
 #include "ui/UnitVolume.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -159,6 +160,53 @@ void HandWrittenProfileTest::handWrittenFiles()
         expected.remove(expected.indexOf(line), line.size());
     QCOMPARE(contentOf(file), expected);
     QCOMPARE(storedPreset(file).isValid(), false);
+}
+
+void HandWrittenProfileTest::noSaveCrossesTheSizeBound_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("readable"); // within the bound: Load takes the entry
+    QTest::addColumn<QString>("saveProblem"); // "N" for the size the changed file would have
+
+    // Values of plain letters, which any change makes longer.
+    const QByteArray profile = profileText(QByteArray(38, 'a')) + "\n[Presets]\nx=" + valueAsWritten(unusualRecord()) + '\n';
+    const QByteArray atTheBound = profile + "; " + QByteArray(1024 * 1024 - profile.size() - 3, '-') + '\n';
+    const QByteArray twoMiB = profile + "; " + QByteArray(2 * 1024 * 1024, '-') + '\n';
+    QTest::newRow("a good profile at the bound, which a Save would pass")
+        << atTheBound << true << QStringLiteral("the changed file would be N bytes, over the bound of 1024 KiB");
+    QTest::newRow("2 MiB that begin with a good profile")
+        << twoMiB << false << QStringLiteral("it is %1 bytes, over the bound of 1024 KiB").arg(twoMiB.size());
+}
+
+// The file stays byte for byte; a Save says why in one line and fails.
+void HandWrittenProfileTest::noSaveCrossesTheSizeBound()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, readable);
+    QFETCH(QString, saveProblem);
+    const QString file = testProfileFile();
+    QVERIFY(writeFile(file, text));
+    const auto sized = [](QString line) { return line.replace(QRegularExpression(QStringLiteral("would be \\d+ bytes")), QStringLiteral("would be N bytes")); };
+    {
+        PanelFixture panel;
+        TFormVolume &form = *panel.form;
+        const ProfileOutcome loaded = form.LoadSettingsFromProfile();
+        QCOMPARE(loaded.done, readable);
+        QCOMPARE(loaded.problem, readable ? QString() : saveProblem);
+        form.TrackBarCDL->setValue(12);
+        const ProfileOutcome saved = form.SaveSettingsToProfile();
+        QVERIFY(!saved.done);
+        QCOMPARE(sized(saved.problem), saveProblem);
+        QVERIFY(contentOf(file) == text);
+    }
+    const QString line = QStringLiteral("tarvendoquil: cannot save the profile to \"%1\": %2\n").arg(file, saveProblem);
+    for (const QStringList &arguments : {QStringList{QStringLiteral("--save")}, {QStringLiteral("--save"), QStringLiteral("--preset"), QStringLiteral("y")}}) {
+        const ProgramRun save = runCommand(arguments);
+        QVERIFY(save.finished);
+        QCOMPARE(save.exitCode, 1);
+        QCOMPARE(sized(QString::fromLocal8Bit(save.err)), line);
+        QVERIFY(contentOf(file) == text);
+    }
 }
 
 QTEST_MAIN(HandWrittenProfileTest)

@@ -7,7 +7,8 @@
 
 // Profiles that other writers or a hand left, through the window's Load and
 // Save and the commands --save --preset and --delete-preset: each reads or
-// writes its entry, and every other byte of the file stays where it was.
+// writes its entry, and every other byte of the file stays where it was. No
+// Save leaves or replaces a file past the 1 MiB that the store reads.
 class HandWrittenProfileTest : public QObject
 {
     Q_OBJECT
@@ -20,4 +21,6 @@ private Q_SLOTS:
     void init();
     void handWrittenFiles_data();
     void handWrittenFiles();
+    void noSaveCrossesTheSizeBound_data();
+    void noSaveCrossesTheSizeBound();
 };

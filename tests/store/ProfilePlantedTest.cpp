@@ -180,7 +180,11 @@ ProfilePlantedTest::ProfilePlantedTest()
                                     ::_exit(93);
                             }
                             runCommands(commands.split(QLatin1Char(' ')), filler);
-                            const QVariant entry = QFileInfo(target).isFile() ? storedEntry(target) : QVariant(QStringLiteral("no file"));
+                            // QSettings, which reads any size, is kept from a file past the bound.
+                            const QFileInfo targetFile(target);
+                            const QVariant entry = !targetFile.isFile()              ? QVariant(QStringLiteral("no file"))
+                                : targetFile.size() > 1024 * 1024                    ? QVariant(QStringLiteral("too large"))
+                                                                                     : storedEntry(target);
                             std::printf("entry %s\n", entry.typeId() == QMetaType::QByteArray ? entry.toByteArray().toHex().constData()
                                                       : entry.isValid()                       ? qPrintable(entry.toString())
                                                                                               : "none");
@@ -203,7 +207,8 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes_data()
     const QString fifo = QStringLiteral("it is a FIFO, not a regular file");
     const QString device = QStringLiteral("\"/dev/zero\" is a character device, not a regular file");
     const QString folder = QStringLiteral("it is a folder, not a regular file");
-    const QString tooLarge = QStringLiteral("it is larger than 1024 KiB");
+    const QString twoMiB = QStringLiteral("it is %1 bytes, over the bound of 1024 KiB").arg(profileText(unusualRecord()).size() + 2 * 1024 * 1024);
+    const QString oneGiB = QStringLiteral("it is 1073741824 bytes, over the bound of 1024 KiB");
     const QString othersLink = QStringLiteral("it is a symbolic link of another user (uid {nobody}), which is not followed");
 
     QTest::newRow("nothing planted") << Planted::Nothing << "load save load remove load"
@@ -223,10 +228,11 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes_data()
     QTest::newRow("lock held by another process")
         << Planted::LockHeldByAnotherProcess << "save load" << "save refused|load {S}|entry {S}"
         << QStringList{save + "its lock \"{lock}\" stayed locked by another program for 1000 ms"};
-    QTest::newRow("2 MiB file") << Planted::TwoMiBFile << "load save load" << "load none|save done|load {N}|entry {N}"
-                                << QStringList{load + tooLarge};
-    QTest::newRow("1 GiB sparse file") << Planted::SparseGiBFile << "load save load" << "load none|save done|load {N}|entry {N}"
-                                       << QStringList{load + tooLarge};
+    // Never replaced: what such a file holds is the user's, and more than the store reads.
+    QTest::newRow("2 MiB file") << Planted::TwoMiBFile << "load save remove load" << "load none|save refused|remove refused|load none|entry too large"
+                                << QStringList{load + twoMiB, save + twoMiB, save + twoMiB, load + twoMiB};
+    QTest::newRow("1 GiB sparse file") << Planted::SparseGiBFile << "load save load" << "load none|save refused|load none|entry too large"
+                                       << QStringList{load + oneGiB, save + oneGiB, load + oneGiB};
     QTest::newRow("full file system, then room again")
         << Planted::FullFileSystem << "save load free load save load"
         << "save refused|load {S}|free done|load {S}|save done|load {N}|entry {N}"
@@ -327,11 +333,13 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes()
         break;
     case Planted::TwoMiBFile:
         QVERIFY(writeFile(planting.profile, profileText(unusualRecord()) + QByteArray(2 * 1024 * 1024, ';')));
+        fileKept = true;
         break;
     case Planted::SparseGiBFile: {
         QFile huge(planting.profile);
         QVERIFY(huge.open(QIODevice::WriteOnly));
         QVERIFY(huge.resize(qint64(1) << 30));
+        fileKept = true;
         break;
     }
     case Planted::FullFileSystem:
