@@ -135,6 +135,10 @@ void HandWrittenProfileTest::handWrittenFiles()
         QCOMPARE(contentOf(file), rewritten(text, valuesEntry, "Values=" + valueAsWritten(recordBytes(form.PP))));
     }
 
+    const ProgramRun load = runCommand({QStringLiteral("--load")});
+    QVERIFY(load.finished);
+    QCOMPARE(load.exitCode, 0);
+    QCOMPARE(load.err, QByteArray());
     QVERIFY(writeFile(file, text));
     const ProgramRun save = runCommand({QStringLiteral("--save"), QStringLiteral("--preset"), QStringLiteral("x")});
     QVERIFY(save.finished);

@@ -6,9 +6,9 @@
 #include <QObject>
 
 // Profiles that other writers or a hand left, through the window's Load and
-// Save and the commands --save --preset and --delete-preset: each reads or
-// writes its entry, and every other byte of the file stays where it was. No
-// Save leaves or replaces a file past the 1 MiB that the store reads.
+// Save and the commands --load, --save --preset and --delete-preset: each
+// reads or writes its entry, and every other byte of the file stays where it
+// was. No Save leaves or replaces a file past the 1 MiB that the store reads.
 class HandWrittenProfileTest : public QObject
 {
     Q_OBJECT
