@@ -218,6 +218,8 @@ void ProfileIniTest::writesTheTextQSettingsWrites_data()
     QTest::newRow("the panel's values") << Entries{{Values, unusualRecord()}};
     QTest::newRow("values and a preset") << Entries{{Values, unusualRecord()}, {QStringLiteral("Presets/Living Room"), invertedRecord()}};
     QTest::newRow("every byte value") << Entries{{Values, everyByte()}};
+    QTest::newRow("a name of every kind of character")
+        << Entries{{Values, unusualRecord()}, {QStringLiteral("Presets/K\u00fcche \u20ac;=%\\\"[]\U0001F600._-"), invertedRecord()}};
 }
 
 void ProfileIniTest::writesTheTextQSettingsWrites()
@@ -331,6 +333,8 @@ void ProfileIniTest::handWrittenText_data()
     row("key with escapes", "[General]\nVal%75es=@ByteArray(abc)\n", State::Bytes, abc, "Val%75es=@ByteArray(abc)",
         {"Val%75es=@ByteArray(abc)\n"});
     row("section in lower case", "[general]\n" + plain + '\n', State::Bytes, abc, plain, {plain + '\n'});
+    row("key in lower case", "[General]\nvalues=@ByteArray(abc)\n", State::Absent, {}, {}, {});
+    row("line ends of old Macs", "[General]\r" + plain + "\rx=1\r", State::Bytes, abc, plain, {plain + '\r'});
     row("a group named General", "[%General]\n" + plain + '\n', State::Absent, {}, {}, {});
     row("no line break at the end", "[General]\n" + plain, State::Bytes, abc, plain, {plain});
     row("no line break at the end, no entry", "[Presets]\nx=1", State::Absent, {}, {}, {});
