@@ -4,6 +4,7 @@
 #include "store/IniText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -103,9 +104,8 @@ void ProfileIni::scan()
         } else if (first < size && m_text[first] == '[') {
             // The name ends at its ']', or at the line's end when it has none.
             const qsizetype limit = commentAt >= 0 ? commentAt : line.contentEnd;
-            qsizetype close = m_text.indexOf(']', first + 1);
-            if (close < 0 || close > limit)
-                close = limit;
+            const qsizetype found = QByteArrayView(m_text).sliced(first + 1, limit - first - 1).indexOf(']');
+            const qsizetype close = found < 0 ? limit : first + 1 + found;
             const QString rawName = QString::fromUtf8(m_text.sliced(first + 1, close - first - 1)).trimmed();
             const bool general = rawName.compare(QLatin1StringView("general"), Qt::CaseInsensitive) == 0;
             m_sections.push_back({general, general ? QString() : keyFromIni(rawName)});
@@ -262,17 +262,20 @@ ProfileIni::Change ProfileIni::remove(const QString &key)
         // that merely begin with a preset's name ("x\ ", read as "x/") are not that preset.
         return place.general && !section.general && (section.name == normal || section.name.startsWith(under));
     };
-    const QByteArray before = m_text;
-    bool any = false;
-    for (auto line = m_lines.rbegin(); line != m_lines.rend(); ++line) {
-        if (!removed(*line))
+    // In one pass, so that a file of many copies of the entry costs no more than one of a few.
+    QByteArray kept;
+    qsizetype from = 0;
+    for (const Line &line : m_lines) {
+        if (!removed(line))
             continue;
-        m_text.remove(line->begin, editedEnd(*line, true) - line->begin);
-        any = true;
+        kept += QByteArrayView(m_text).sliced(from, line.begin - from);
+        from = editedEnd(line, true);
     }
-    if (!any)
+    if (from == 0)
         return {};
-    return verified(normal, std::nullopt, before);
+    kept += QByteArrayView(m_text).sliced(from);
+    QByteArray before = std::exchange(m_text, kept);
+    return verified(normal, std::nullopt, std::move(before));
 }
 
 ProfileIni::Change ProfileIni::verified(const QString &key, const std::optional<QByteArray> &expected, QByteArray before)
