@@ -30,8 +30,9 @@ bool WriteProfileData(const QString &application, const QString &key, const void
 // length goes in as the capacity of buffer and comes back as the number of bytes
 // delivered. Only a binary value of exactly that capacity is delivered; anything
 // else (no entry, a longer or shorter value, a text) delivers nothing, gives
-// false and leaves buffer untouched. An unreadable, oversized or malformed file
-// also puts one line on stderr.
+// false and leaves buffer untouched. An unreadable or oversized file, or an entry
+// under key that cannot be read (one meant as binary, or with a quote never
+// closed), also puts one line on stderr.
 bool QueryProfileData(const QString &application, const QString &key, void *buffer, qint32 &length);
 
 // The keys of one group of the profile, sorted ("Presets" gives the presets' names).
