@@ -7,7 +7,9 @@
 #include "mixer/MixerAccess.h"
 
 #include <QAbstractSlider>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,14 +71,18 @@ QString decibelText(const DecibelLevel &level)
     case DecibelLevel::Kind::NoScale:
         return {};
     case DecibelLevel::Kind::Muted:
-        return QStringLiteral("muted");
+        return QCoreApplication::translate("DecibelTips", "muted");
     case DecibelLevel::Kind::Gain:
         break;
     }
     // Tenths, half away from zero; what rounds to zero has no sign.
     const std::int32_t tenths = (std::abs(level.hundredths) + 5) / 10;
     const QString sign = tenths == 0 ? QString() : level.hundredths < 0 ? QString(MinusSign) : QStringLiteral("+");
-    return sign + QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10) + QStringLiteral(" dB");
+    // The locale's digits and decimal sign ("20.0", "20,0"); the sign stays ours.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString magnitude = locale.toString(tenths / 10) + locale.decimalPoint() + locale.toString(tenths % 10);
+    return QCoreApplication::translate("DecibelTips", "%1 dB").arg(sign + magnitude);
 }
 
 void ShowLevelsInDecibels(const PanelComponents &components)

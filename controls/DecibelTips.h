@@ -7,7 +7,8 @@
 #include <QString>
 
 // A level as a pointer's tip and a screen reader tell it: "-20.0 dB" with a
-// real minus sign, "+12.0 dB" above zero, "0.0 dB" at zero, one decimal;
+// real minus sign, "+12.0 dB" above zero, "0.0 dB" at zero, one decimal, in
+// the default locale's digits and decimal sign ("-20,0 dB" in German);
 // "muted" for silence; empty where the card has no scale.
 QString decibelText(const DecibelLevel &level);
 

@@ -49,6 +49,13 @@ std::unique_ptr<Ui::FormVolume> buildComponents(QWidget *form)
     return ui;
 }
 
+// The text area's first two lines: the program and its version.
+QString aboutText()
+{
+    return TFormVolume::tr("Tarvendoquil, mixer panel for the Creative SB Live! 5.1") + QLatin1Char('\n')
+        + TFormVolume::tr("Version %1 (c) 2026 the Tarvendoquil developers").arg(QLatin1String(TARVENDOQUIL_VERSION));
+}
+
 // The picture, and the same at twice the size, pixel for pixel, for high-density screens.
 QIcon iconWithDoubleSize(const char *const picture[])
 {
@@ -113,6 +120,7 @@ TFormVolume::TFormVolume(QWidget *parent)
     , MemoAbout(m_ui->MemoAbout)
     , m_components(findPanelComponents(*this))
 {
+    MemoAbout->setPlainText(aboutText());
     setWindowIcon(iconWithDoubleSize(Pictures::WindowIcon));
     setWindowTitle(captionForCard(windowTitle(), installedDriver().isSimulated()));
     setFixedSize(size());
