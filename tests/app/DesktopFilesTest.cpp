@@ -101,6 +101,32 @@ void DesktopFilesTest::carriesTheVersion()
     QVERIFY2(expected.match(text).hasMatch(), qPrintable(expected.pattern()));
 }
 
+void DesktopFilesTest::speaksTheWindowsLanguages_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("patterns"); // %1 is the language
+    const QString desktopEntry = QLatin1String(DesktopId) + ".desktop";
+    const QString metainfo = QLatin1String(DesktopId) + ".metainfo.xml";
+    const QStringList entryKeys = {R"(^Name\[%1\]=\S)", R"(^GenericName\[%1\]=\S)", R"(^Comment\[%1\]=\S)"};
+    const QStringList metainfoTags = {R"(<name xml:lang="%1">[^<]+</name>)", R"(<summary xml:lang="%1">[^<]+</summary>)"};
+    for (const char *language : {"de", "fr"}) {
+        QTest::addRow("desktop entry, %s", language) << desktopEntry << QStringList(entryKeys).replaceInStrings("%1", language);
+        QTest::addRow("software-centre entry, %s", language) << metainfo << QStringList(metainfoTags).replaceInStrings("%1", language);
+    }
+}
+
+// The languages of the window also name and describe the program in menus and software centres.
+void DesktopFilesTest::speaksTheWindowsLanguages()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, patterns);
+    QFile configured(BinaryDir + '/' + file);
+    QVERIFY2(configured.open(QIODevice::ReadOnly), qPrintable(configured.fileName()));
+    const QString text = QString::fromUtf8(configured.readAll());
+    for (const QString &pattern : patterns)
+        QVERIFY2(QRegularExpression(pattern, QRegularExpression::MultilineOption).match(text).hasMatch(), qPrintable(pattern));
+}
+
 void DesktopFilesTest::launcherIcon_data()
 {
     QTest::addColumn<int>("size");
