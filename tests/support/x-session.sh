@@ -107,6 +107,9 @@ x_session_start() {
     export XDG_RUNTIME_DIR=$out/runtime TARVENDOQUIL_DRIVER=simulated QT_QPA_PLATFORM=xcb
     # Nothing of the desktop the script may have been started from.
     unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+    # The English texts and numbers that the sessions look for, whatever the developer's own language.
+    export LC_ALL=C.UTF-8
+    unset LANGUAGE
     trap x_session_cleanup EXIT
 
     # The X server picks a free display and names it on the descriptor.
