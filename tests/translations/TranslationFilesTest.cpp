@@ -12,16 +12,7 @@ namespace
 {
 const QStringList Languages = {QStringLiteral("de"), QStringLiteral("fr")};
 
-struct Message {
-    QString context;
-    QString source;
-    QString comment;
-    QString translation;
-    QString type; // "unfinished", "obsolete", "vanished", or none
-    bool hasTranslation = false;
-
-    QString where() const { return context + QStringLiteral(": \"") + source + QLatin1Char('"'); }
-};
+using Message = TranslationFilesTest::Message;
 
 // Every message of a .ts file, in the file's order; nothing when the file cannot be read.
 QList<Message> readMessages(const QString &path, QString *problem)
@@ -63,6 +54,8 @@ QList<Message> readMessages(const QString &path, QString *problem)
     return messages;
 }
 
+const QStringList AllFiles = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr")};
+
 QString translationFile(const QString &language)
 {
     return QStringLiteral(TARVENDOQUIL_TRANSLATIONS_DIR "/tarvendoquil_%1.ts").arg(language);
@@ -102,6 +95,21 @@ void addLanguageRows()
 }
 }
 
+QString TranslationFilesTest::Message::where() const
+{
+    return context + QStringLiteral(": \"") + source + QLatin1Char('"');
+}
+
+void TranslationFilesTest::initTestCase()
+{
+    for (const QString &language : AllFiles) {
+        QString problem;
+        m_files.insert(language, readMessages(translationFile(language), &problem));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(!m_files.value(language).isEmpty(), qPrintable(language));
+    }
+}
+
 void TranslationFilesTest::everyMessageIsTranslated_data()
 {
     addLanguageRows();
@@ -110,10 +118,7 @@ void TranslationFilesTest::everyMessageIsTranslated_data()
 void TranslationFilesTest::everyMessageIsTranslated()
 {
     QFETCH(QString, language);
-    QString problem;
-    const QList<Message> messages = readMessages(translationFile(language), &problem);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY(!messages.isEmpty());
+    const QList<Message> messages = m_files.value(language);
     QStringList untranslated;
     for (const Message &message : messages) {
         if (!message.hasTranslation || !message.type.isEmpty() || message.translation.trimmed().isEmpty())
@@ -130,9 +135,7 @@ void TranslationFilesTest::placeholdersAndMnemonicsAreKept_data()
 void TranslationFilesTest::placeholdersAndMnemonicsAreKept()
 {
     QFETCH(QString, language);
-    QString problem;
-    const QList<Message> messages = readMessages(translationFile(language), &problem);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QList<Message> messages = m_files.value(language);
     QStringList broken;
     for (const Message &message : messages) {
         if (placeholders(message.translation) != placeholders(message.source))
@@ -154,9 +157,7 @@ void TranslationFilesTest::loadAndSaveKeepTheirShortcuts()
     // is open a mnemonic answers to its letter with Alt too, so Load's
     // letter must not be S, nor Save's L, nor may the two share one.
     QFETCH(QString, language);
-    QString problem;
-    const QList<Message> messages = readMessages(translationFile(language), &problem);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QList<Message> messages = m_files.value(language);
     const auto mnemonicOf = [&messages](const QString &source) {
         for (const Message &message : messages) {
             if (message.context == u"FormVolume" && message.source == source)
@@ -175,11 +176,7 @@ void TranslationFilesTest::templateTranslatesNothing()
 {
     // The template is English as written: whoever starts a language from it
     // finds every message still to do, and English put first stays English.
-    QString problem;
-    const QList<Message> messages = readMessages(translationFile(QStringLiteral("en")), &problem);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY(!messages.isEmpty());
-    for (const Message &message : messages) {
+    for (const Message &message : m_files.value(QStringLiteral("en"))) {
         QVERIFY2(message.type == u"unfinished" && message.translation.isEmpty(), qPrintable(message.where()));
     }
 }
@@ -187,7 +184,7 @@ void TranslationFilesTest::templateTranslatesNothing()
 void TranslationFilesTest::filesHoldEveryTextOfTheSources_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : QStringList{QStringLiteral("en")} + Languages)
+    for (const QString &language : AllFiles)
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -216,7 +213,6 @@ void TranslationFilesTest::filesHoldEveryTextOfTheSources()
     QVERIFY2(!errors.contains(QLatin1String("arning")), qPrintable(errors));
 
     QString problem;
-    const QList<Message> kept = readMessages(translationFile(language), &problem);
     const QList<Message> found = readMessages(copy, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const auto keys = [](const QList<Message> &messages) {
@@ -226,7 +222,7 @@ void TranslationFilesTest::filesHoldEveryTextOfTheSources()
         list.sort();
         return list;
     };
-    QCOMPARE(keys(found), keys(kept));
+    QCOMPARE(keys(found), keys(m_files.value(language)));
 }
 
 QTEST_MAIN(TranslationFilesTest)
