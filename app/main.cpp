@@ -7,7 +7,6 @@
 #include "ui/UnitVolume.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <csignal>
 
@@ -26,7 +25,7 @@ int main(int argc, char **argv)
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     QGuiApplication::setDesktopFileName(QLatin1String(DesktopId));
     // Only the window speaks the user's language; the commands above stay English.
-    installWindowLanguages(*app, QLocale());
+    installWindowLanguages(*app, userLanguages());
 
     TFormVolume FormVolume;
     FormVolume.show();

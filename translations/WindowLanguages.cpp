@@ -33,6 +33,23 @@ void install(QCoreApplication &application, std::unique_ptr<QTranslator> transla
 }
 }
 
+bool messagesLocaleIsC()
+{
+    // The first of the three that is set names it, as in the C library.
+    QByteArray name;
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        name = qgetenv(variable);
+        if (!name.isEmpty())
+            break;
+    }
+    return name.isEmpty() || name == "C" || name == "POSIX" || name.startsWith("C.");
+}
+
+QLocale userLanguages()
+{
+    return messagesLocaleIsC() ? QLocale::c() : QLocale::system();
+}
+
 void installWindowLanguages(QCoreApplication &application, const QLocale &locale)
 {
     const QStringList languages = locale.uiLanguages();

@@ -260,4 +260,47 @@ void WindowLanguagesTest::everyShownTextIsTranslatable()
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
 }
 
+void WindowLanguagesTest::messagesLocale_data()
+{
+    QTest::addColumn<QByteArray>("all");
+    QTest::addColumn<QByteArray>("messages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<bool>("isC");
+    QTest::newRow("LANG=C") << QByteArray() << QByteArray() << QByteArray("C") << true;
+    QTest::newRow("LANG=C.UTF-8") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << true;
+    QTest::newRow("LANG=POSIX") << QByteArray() << QByteArray() << QByteArray("POSIX") << true;
+    QTest::newRow("none set") << QByteArray() << QByteArray() << QByteArray() << true;
+    QTest::newRow("LANG=de_DE.UTF-8") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << false;
+    QTest::newRow("LC_MESSAGES=C over LANG") << QByteArray() << QByteArray("C") << QByteArray("de_DE.UTF-8") << true;
+    QTest::newRow("LC_MESSAGES=fr over LANG=C") << QByteArray() << QByteArray("fr_FR.UTF-8") << QByteArray("C") << false;
+    QTest::newRow("LC_ALL=C over both") << QByteArray("C") << QByteArray("fr_FR.UTF-8") << QByteArray("de_DE.UTF-8") << true;
+    QTest::newRow("LC_ALL=de over LANG=C") << QByteArray("de_DE.UTF-8") << QByteArray() << QByteArray("C") << false;
+}
+
+void WindowLanguagesTest::messagesLocale()
+{
+    QFETCH(QByteArray, all);
+    QFETCH(QByteArray, messages);
+    QFETCH(QByteArray, lang);
+    QFETCH(bool, isC);
+    const char *const variables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    QByteArray before[std::size(variables)];
+    const QByteArray given[] = {all, messages, lang};
+    for (std::size_t i = 0; i < std::size(variables); ++i) {
+        before[i] = qgetenv(variables[i]);
+        if (given[i].isEmpty())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], given[i]);
+    }
+    const bool result = messagesLocaleIsC();
+    for (std::size_t i = 0; i < std::size(variables); ++i) {
+        if (before[i].isEmpty())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], before[i]);
+    }
+    QCOMPARE(result, isC);
+}
+
 QTEST_MAIN(WindowLanguagesTest)

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void textsFitTheirComponents_data();
     void textsFitTheirComponents();
     void everyShownTextIsTranslatable();
+    void messagesLocale_data();
+    void messagesLocale();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
