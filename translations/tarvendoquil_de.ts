@@ -279,6 +279,13 @@
     </message>
 </context>
 <context>
+    <name>LevelBoxKeys</name>
+    <message>
+        <source>Up and Down change it by %1, Page Up and Page Down by %2</source>
+        <translation>Pfeil auf und ab ändern den Wert um %1, Bild auf und Bild ab um %2</translation>
+    </message>
+</context>
+<context>
     <name>TFormVolume</name>
     <message>
         <source>Tarvendoquil, mixer panel for the Creative SB Live! 5.1</source>

@@ -279,6 +279,13 @@
     </message>
 </context>
 <context>
+    <name>LevelBoxKeys</name>
+    <message>
+        <source>Up and Down change it by %1, Page Up and Page Down by %2</source>
+        <translation>Les flèches haut et bas changent la valeur de %1, Page précédente et Page suivante de %2</translation>
+    </message>
+</context>
+<context>
     <name>TFormVolume</name>
     <message>
         <source>Tarvendoquil, mixer panel for the Creative SB Live! 5.1</source>
