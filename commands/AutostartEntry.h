@@ -15,12 +15,18 @@ QString autostartEntryPath();
 // The entry's text; the preset's name must be a preset name (isPresetName).
 QByteArray autostartEntryText(const std::optional<QString> &preset);
 
+// The entry is reached as the profile is (system/UserFiles.h): the user's own
+// links are followed, nothing else that stands at its place is read, written
+// or removed.
+
 // Writes the entry whole, atomically, into a folder of the user's own that no
-// one else may write to; false, with one line on stderr, when it cannot.
+// one else may write to; false, with one line on stderr, when it cannot, and
+// the entry that was there stays as it was.
 bool writeAutostartEntry(const std::optional<QString> &preset);
 
-// Removes the entry; true when it is gone or was never there; false, with one
-// line on stderr, when it stays.
+// Removes the entry (a link of the user's own there, not what it leads to);
+// true when it is gone or was never there; false, with one line on stderr,
+// when it stays.
 bool removeAutostartEntry();
 
 struct AutostartState {
@@ -28,6 +34,7 @@ struct AutostartState {
     QString command;                // its command line as the desktop runs it
     std::optional<QString> preset;  // when it runs "tarvendoquil --load --preset NAME"
     bool loadsTheProfile = false;   // it runs "tarvendoquil --load", with or without a preset
+    bool refused = false;           // what stands at its place cannot be read, said in one line on stderr
 };
 AutostartState readAutostartEntry();
 

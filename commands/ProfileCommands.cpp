@@ -67,6 +67,8 @@ int restoreAtLogin(const std::optional<bool> on, const std::optional<QString> &p
 {
     if (!on) {
         const AutostartState state = readAutostartEntry();
+        if (state.refused)
+            return Failed;
         if (!state.on)
             printLine(QStringLiteral("off"));
         else if (const ProfileEntry entry = profileEntry(state.preset); state.loadsTheProfile)

@@ -17,13 +17,14 @@
 namespace
 {
 // A panel started from the desktop's menu has no terminal for the store's
-// line, so a file that let a command down is also said in the window.
+// line, so a file that let a command down is also said in the window: the
+// failed pattern with the file as %1 and the store's words, English as on
+// stderr, as %2.
 void warnOfProfileProblem(QWidget *window, const ProfileOutcome &outcome, const QString &failed)
 {
     if (outcome.problem.isEmpty())
         return;
-    QMessageBox::warning(window, window->windowTitle(),
-                         failed.arg(outcome.fileName) + QStringLiteral(":\n") + outcome.problem + QLatin1Char('.'));
+    QMessageBox::warning(window, window->windowTitle(), failed.arg(outcome.fileName, outcome.problem));
 }
 }
 
@@ -62,7 +63,7 @@ ProfileOutcome TFormVolume::LoadSettingsFromProfile()
 
 void TFormVolume::MenuItemSaveOnClick(QObject *)
 {
-    warnOfProfileProblem(this, SaveSettingsToProfile(), QStringLiteral("The settings could not be saved to \"%1\""));
+    warnOfProfileProblem(this, SaveSettingsToProfile(), tr("The settings could not be saved to \"%1\":\n%2."));
 }
 
 void TFormVolume::MenuItemLoadOnClick(QObject *)
@@ -73,7 +74,7 @@ void TFormVolume::MenuItemLoadOnClick(QObject *)
     ShowSettings();
     SettingAll = false;
     // Said once the Load is over, as it never stops half-way.
-    warnOfProfileProblem(this, loaded, QStringLiteral("The settings could not be loaded from \"%1\""));
+    warnOfProfileProblem(this, loaded, tr("The settings could not be loaded from \"%1\":\n%2."));
 }
 
 void TFormVolume::TrackBarMasterLOnChange(QObject *)

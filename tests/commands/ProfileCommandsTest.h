@@ -32,6 +32,7 @@ private Q_SLOTS:
     void refusalsChangeNothing();
     void refusedSaveKeepsTheEntry_data();
     void refusedSaveKeepsTheEntry();
+    void staleSideFileGoesWithTheNextSave();
     void listCardsWithoutADisplay_data();
     void listCardsWithoutADisplay();
     void helpAndManualPageDescribeTheCommands();

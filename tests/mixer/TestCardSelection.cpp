@@ -74,6 +74,39 @@ void chooseAndDescribe(const QByteArrayList &devices)
 }
 }
 
+TestCardSelection::TestCardSelection()
+{
+    runChildWhenAsked({
+        // The devices that the listing gives, as arguments.
+        {"chooseAndDescribe",
+         [](const QStringList &arguments) {
+             QByteArrayList devices;
+             for (const QString &device : arguments)
+                 devices.append(device.toLatin1());
+             chooseAndDescribe(devices);
+         }},
+        {"useEveryControlTwice",
+         [](const QStringList &) {
+             DriverChoice choice = createDriverFromEnvironment(listing({}));
+             if (!choice.driver)
+                 std::exit(choice.exitStatus);
+             installDriver(std::move(choice.driver));
+             // Read and write every value twice, as a start-up and a Load do.
+             for (int pass = 0; pass < 2; ++pass) {
+                 for (const MixerControl &control : MixerControls) {
+                     for (std::int32_t index = 0; index < control.channels; ++index) {
+                         if (control.kind == ControlKind::Switch) {
+                             MixerSetSwitch(control.name, index, MixerGetSwitch(control.name, index));
+                         } else {
+                             MixerSetVolume(control.name, index, MixerGetVolume(control.name, index));
+                         }
+                     }
+                 }
+             }
+         }},
+    });
+}
+
 void TestCardSelection::initTestCase()
 {
     useTestAlsaConfiguration();
@@ -189,7 +222,10 @@ void TestCardSelection::cardsAndEnvironmentChooseTheCard()
 
     setOrUnset("TARVENDOQUIL_DRIVER", driver);
     setOrUnset("TARVENDOQUIL_CARD", request);
-    const ChildResult child = runInChild([&cards] { chooseAndDescribe(cards); });
+    QStringList devices;
+    for (const QByteArray &card : cards)
+        devices.append(QString::fromLatin1(card));
+    const ChildResult child = runInChild("chooseAndDescribe", devices);
     QVERIFY(child.exited);
     QCOMPARE(child.err, err);
     QCOMPARE(child.out, chosen);
@@ -225,24 +261,7 @@ void TestCardSelection::missingControlsAreNamedOnceEach()
     qunsetenv("TARVENDOQUIL_DRIVER");
     qputenv("TARVENDOQUIL_CARD", device);
 
-    const ChildResult child = runInChild([] {
-        DriverChoice choice = createDriverFromEnvironment(listing({}));
-        if (!choice.driver)
-            std::exit(choice.exitStatus);
-        installDriver(std::move(choice.driver));
-        // Read and write every value twice, as a start-up and a Load do.
-        for (int pass = 0; pass < 2; ++pass) {
-            for (const MixerControl &control : MixerControls) {
-                for (std::int32_t index = 0; index < control.channels; ++index) {
-                    if (control.kind == ControlKind::Switch) {
-                        MixerSetSwitch(control.name, index, MixerGetSwitch(control.name, index));
-                    } else {
-                        MixerSetVolume(control.name, index, MixerGetVolume(control.name, index));
-                    }
-                }
-            }
-        }
-    });
+    const ChildResult child = runInChild("useEveryControlTwice");
     QVERIFY(child.exited);
     QCOMPARE(child.err, err);
     QCOMPARE(child.status, status);

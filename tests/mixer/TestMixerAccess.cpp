@@ -33,6 +33,18 @@ DriverCall write(std::int32_t id, std::int32_t value, std::int32_t index)
 }
 }
 
+TestMixerAccess::TestMixerAccess()
+{
+    runChildWhenAsked({{"readTheRightMasterSwitch", [](const QStringList &arguments) {
+                            RecordingDriver &driver = installRecordingDriver();
+                            driver.valueOf(MasterSwitchControl, RightIndex) = arguments.value(0).toInt();
+                            driver.trace = stdout;
+                            MixerGetSwitch(MasterSwitchControl, RightIndex);
+                            std::puts("resumed");
+                            DriverVersion();
+                        }}});
+}
+
 void TestMixerAccess::init()
 {
     m_driver = &installRecordingDriver();
@@ -190,14 +202,7 @@ void TestMixerAccess::switchReadingNeitherOffNorOnEndsTheProgram()
 {
     QFETCH(std::int32_t, driverValue);
     QFETCH(int, shownValue);
-    m_driver->valueOf(MasterSwitchControl, RightIndex) = driverValue;
-    m_driver->trace = stdout;
-
-    const ChildResult child = runInChild([] {
-        MixerGetSwitch(MasterSwitchControl, RightIndex);
-        std::puts("resumed");
-        DriverVersion();
-    });
+    const ChildResult child = runInChild("readTheRightMasterSwitch", {QString::number(driverValue)});
     QVERIFY(child.exited);
     QCOMPARE(child.status, 1);
     // The lookup and the read, and nothing after them.
