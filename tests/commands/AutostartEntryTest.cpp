@@ -239,6 +239,8 @@ void AutostartEntryTest::plantedEntryNeitherHangsNorEscapes()
     QFETCH(QByteArray, targetAfter);
     if (planted == AtEntry::OthersLink && !runningAsRoot())
         QSKIP("only root can give a link to another user");
+    if (const QByteArray why = planted == AtEntry::OthersLink ? secondUserMissing() : QByteArray(); !why.isEmpty())
+        QSKIP(why.constData());
     storeEntry(std::nullopt);
     storeEntry(QStringLiteral("Speakers"));
     const QTemporaryDir elsewhere;
@@ -298,6 +300,8 @@ void AutostartEntryTest::plantedEntryNeitherHangsNorEscapes()
 // of the run's own, in a mount namespace of its own.
 void AutostartEntryTest::fullFileSystemKeepsTheEntry()
 {
+    if (const QByteArray why = privateMountsMissing(); !why.isEmpty())
+        QSKIP(why.constData());
     storeEntry(std::nullopt);
     storeEntry(QStringLiteral("Speakers"));
     const QString folder = QFileInfo(entryFile()).absolutePath();
@@ -316,10 +320,8 @@ exit $status)");
     const QStringList unshare = runningAsRoot() ? QStringList{"--mount"} : QStringList{"--map-root-user", "--mount"};
     const ProgramRun run =
         runProgram(QStringLiteral("unshare"), unshare + QStringList{"sh", "-c", script, "sh", folder, programPath()}, withoutDisplay());
-    if (run.exitCode == 93 || run.err.contains("unshare failed"))
-        QSKIP("no mount namespace of our own here");
-
     QVERIFY2(run.finished, run.err.constData());
+    QVERIFY2(run.exitCode != 93, "the small file system could not be mounted");
     QCOMPARE(run.err, "tarvendoquil: cannot write the autostart entry \"" + QFile::encodeName(entryFile())
                  + "\": it cannot be written: No space left on device\n");
     QCOMPARE(run.exitCode, 1);
