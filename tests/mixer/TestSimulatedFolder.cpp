@@ -12,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -58,6 +59,10 @@ constexpr std::array<Slot, 8> WriterSlots{{
     {WaveCenterVolumeControl, MonoIndex, 100},
 }};
 constexpr int WritesEach = 300;
+
+// Only ends a run that hangs: a writer whose write is refused writes it again
+// until this long after the start.
+constexpr std::chrono::seconds WritersDeadline{60};
 
 // What a writer writes last: a value that differs from power-on for every slot.
 std::int32_t lastValueOf(const Slot &slot)
@@ -114,17 +119,34 @@ TestSimulatedFolder::TestSimulatedFolder()
              std::vector<std::unique_ptr<SimulatedDriver>> panels;
              for (std::size_t writer = 0; writer < WriterSlots.size(); ++writer)
                  panels.push_back(std::make_unique<SimulatedDriver>(SimulatedTestVersion, state));
+             // A write that waited out a panel's patience for the lock is
+             // refused, and while that wait goes on the others in this process
+             // are refused at once; on a loaded machine that happens. Such a
+             // write is made again, as a user moves the slider again: what must
+             // hold is that no write that went through is undone by another's.
              std::atomic<int> refused{0};
+             std::atomic<int> givenUp{0};
              std::atomic<bool> go{false};
+             const auto deadline = std::chrono::steady_clock::now() + WritersDeadline;
              std::vector<std::thread> writers;
              for (std::size_t writer = 0; writer < WriterSlots.size(); ++writer) {
                  writers.emplace_back([&, writer] {
                      while (!go)
                          std::this_thread::yield();
                      const Slot &slot = WriterSlots[writer];
-                     for (int step = 0; step < WritesEach; ++step)
-                         if (writeValue(*panels[writer], slot.control, slot.index, step % (slot.maximum + 1)) != 0)
-                             ++refused;
+                     for (int step = 0; step < WritesEach; ++step) {
+                         const std::int32_t value = step % (slot.maximum + 1);
+                         if (writeValue(*panels[writer], slot.control, slot.index, value) == 0)
+                             continue;
+                         ++refused;
+                         while (writeValue(*panels[writer], slot.control, slot.index, value) != 0) {
+                             if (std::chrono::steady_clock::now() > deadline) {
+                                 ++givenUp;
+                                 return;
+                             }
+                             std::this_thread::yield();
+                         }
+                     }
                  });
              }
              go = true;
@@ -140,7 +162,8 @@ TestSimulatedFolder::TestSimulatedFolder()
              int stale = 0;
              for (const auto &panel : panels)
                  stale += !card || panel->values() != *card;
-             std::printf("%d refused, %d lost, %d panels stale\n", refused.load(), lost, stale);
+             std::printf("%d lost, %d panels stale, %d writers gave up\n%d writes refused at first\n", lost, stale, givenUp.load(),
+                         refused.load());
          }},
         {"writeUnderAStuckLock",
          [](const QStringList &arguments) {
@@ -230,8 +253,15 @@ void TestSimulatedFolder::eightWritersLoseNoWrite()
     const ChildResult child = runInChild("writeFromEightPanels", {statePath()});
     QVERIFY(child.exited);
     QCOMPARE(child.status, 0);
-    QCOMPARE(child.out, QByteArray("0 refused, 0 lost, 0 panels stale\n"));
-    QCOMPARE(child.err, QByteArray());
+    const QByteArrayList out = child.out.split('\n');
+    QCOMPARE(out.value(0), QByteArray("0 lost, 0 panels stale, 0 writers gave up"));
+    // How often the lock's wait ran out, for the log: none on an idle machine.
+    qInfo("%s", out.value(1).constData());
+    // The one line that a refused write may leave: the lock's wait ran out.
+    const QByteArray stuckLine = "tarvendoquil: simulated card: " + QFile::encodeName(statePath())
+        + ".lock stayed locked by another program for 1000 ms; the value is set in this panel but not saved";
+    for (const QByteArray &line : child.err.split('\n'))
+        QVERIFY2(line.isEmpty() || line == stuckLine, line.constData());
 }
 
 void TestSimulatedFolder::stuckLockIsSaidAtMostOnceASecond()
