@@ -7,9 +7,11 @@
 #include "controls/MonoChannels.h"
 #include "controls/SettingsDisplay.h"
 #include "controls/StereoStrips.h"
+#include "controls/UnreadFields.h"
 #include "state/DriverInformation.h"
 #include "state/SettingsTransfer.h"
 #include "store/ProfileStore.h"
+#include "system/StderrLine.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -29,12 +31,12 @@ void warnOfProfileProblem(QWidget *window, const ProfileOutcome &outcome, const 
 
 ChannelPanel TFormVolume::panel()
 {
-    return {PP, SettingAll, m_components};
+    return {PP, SettingAll, m_components, m_unreadFields};
 }
 
 void TFormVolume::ReadSettingsFromMixer()
 {
-    ::ReadSettingsFromMixer(PP);
+    m_unreadFields = ::ReadSettingsFromMixer(PP);
 }
 
 void TFormVolume::WriteSettingsToMixer()
@@ -62,6 +64,12 @@ ProfileOutcome TFormVolume::LoadSettingsFromProfile()
 
 void TFormVolume::MenuItemSaveOnClick(QObject *)
 {
+    // A value that the card never gave would be stored as if it were the card's.
+    if (const QString unread = unreadFieldsProblem(m_unreadFields); !unread.isEmpty()) {
+        sayLine("nothing saved: " + unread.toLocal8Bit());
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("The settings were not saved:\n%1.").arg(unread));
+        return;
+    }
     warnOfProfileProblem(this, SaveSettingsToProfile(), QStringLiteral("The settings could not be saved to \"%1\""));
 }
 
@@ -69,6 +77,8 @@ void TFormVolume::MenuItemLoadOnClick(QObject *)
 {
     SettingAll = true;
     const ProfileOutcome loaded = LoadSettingsFromProfile();
+    // Every field is now the user's choice, and the card has been given it.
+    m_unreadFields.reset();
     WriteSettingsToMixer();
     ShowSettings();
     SettingAll = false;

@@ -208,12 +208,13 @@ void TestCardSelection::missingControlsAreNamedOnceEach_data()
         << lacksLines("card 1 Live \"SB Live! Value [CT4832]\"",
                       {"Wave Center Playback Volume", "Wave LFE Playback Volume", "3D Control Sigmatel - Depth"})
         << 0;
-    // A missing switch still ends the run, with the mixer procedures' own line.
+    // A missing switch still ends the run, with the mixer procedures' own line,
+    // which says that it is missing rather than what it read.
     QTest::newRow("no CD switch")
         << QByteArray(AlsaOnboardDevice)
         << OnboardLacks
-            + "tarvendoquil: \"CD Playback Switch\" reads -2 at value index 0, neither off nor on; this panel needs a Creative SB "
-              "Live! 5.1\n"
+            + "tarvendoquil: cannot read \"CD Playback Switch\" at value index 0: the card has no such control; the panel cannot "
+              "run without it\n"
         << 1;
 }
 

@@ -14,6 +14,9 @@
 //   write_log PATH     a file that gets one line for every write received; empty: none
 //   refused_write NAME an element whose writes give -EPERM, as a locked one does (none)
 //   failed_read NAME   an element whose reads give -EIO, as a failing codec's do (none)
+//   failures PATH      a file naming, one per line, "read NAME ERROR" or "write NAME
+//                      ERROR" (ERROR one of EIO, EPERM, EBUSY, ENODEV): the
+//                      accesses that fail for now, read at every access (none)
 //   removed PATH       a file naming the elements that the card lacks for now,
 //                      one per line, as a driver that re-creates them (none)
 //   id, driver, name, longname, mixername   the card information's texts
@@ -134,7 +137,36 @@ struct TestCard {
     // Names of elements that fail, as configured.
     std::string refusedWrite;
     std::string failedRead;
+    std::string failuresPath;
 };
+
+// The error code with which the failures file makes this access of that
+// element fail now; 0 when it does not.
+int configuredFailure(const TestCard &card, const char *access, const std::string &name)
+{
+    if (card.failuresPath.empty())
+        return 0;
+    std::FILE *const file = std::fopen(card.failuresPath.c_str(), "r");
+    if (!file)
+        return 0;
+    constexpr std::pair<const char *, int> Errors[] = {{"EIO", EIO}, {"EPERM", EPERM}, {"EBUSY", EBUSY}, {"ENODEV", ENODEV}};
+    char line[512];
+    int error = 0;
+    while (error == 0 && std::fgets(line, sizeof line, file)) {
+        std::string text(line);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        const std::string prefix = std::string(access) + ' ' + name + ' ';
+        if (text.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string code = text.substr(prefix.size());
+        for (const auto &[known, value] : Errors)
+            if (code == known)
+                error = value;
+    }
+    std::fclose(file);
+    return error;
+}
 
 TestCard &cardOf(snd_ctl_ext_t *ext)
 {
@@ -244,6 +276,8 @@ int readInteger(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *value)
     TestCard &card = cardOf(ext);
     if (card.elements[key].name == card.failedRead)
         return -EIO;
+    if (const int error = configuredFailure(card, "read", card.elements[key].name))
+        return -error;
     // Another process may have written since.
     card.values.reload();
     std::copy_n(card.values.values(key).begin(), card.elements[key].count, value);
@@ -273,6 +307,8 @@ int writeInteger(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *value)
     logWrite(card, element, value);
     if (element.name == card.refusedWrite)
         return -EPERM;
+    if (const int error = configuredFailure(card, "write", element.name))
+        return -error;
     const bool refused = element.outOfRange == OutOfRange::Refuse && std::any_of(value, value + element.count, [&element](long v) {
         return v < element.minimum || v > element.maximum;
     });
@@ -380,6 +416,7 @@ struct Configuration {
     std::string mixerName = "SigmaTel STAC9721,23";
     std::string refusedWrite;
     std::string failedRead;
+    std::string failures;
     std::string removed;
 };
 
@@ -400,6 +437,7 @@ constexpr StringKey StringKeys[] = {
     {"mixername", &Configuration::mixerName},
     {"refused_write", &Configuration::refusedWrite},
     {"failed_read", &Configuration::failedRead},
+    {"failures", &Configuration::failures},
     {"removed", &Configuration::removed},
 };
 
@@ -475,6 +513,7 @@ SND_CTL_PLUGIN_DEFINE_FUNC(tarvendoquil_test)
                                            configuration.tlvLog, configuration.removed);
     card->refusedWrite = configuration.refusedWrite;
     card->failedRead = configuration.failedRead;
+    card->failuresPath = configuration.failures;
     card->ext.version = SND_CTL_EXT_VERSION;
     card->ext.card_idx = int(configuration.card);
     fillField(card->ext.id, configuration.id);
