@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "mixer/CardRequest.h"
 #include "mixer/Driver.h"
 
 #include <cstdint>
@@ -81,18 +82,20 @@ struct AlsaDriverChoice {
     // noSBLive says what was looked for and found, for the caller's line.
     int exitStatus = 0;
     std::string noSBLive;
+    // With a driver: the id of its card in use.
+    std::string cardId;
 };
 
 // Opens every listed device once and chooses the panel's card: the one that
-// request names, or else the first listed card whose driver is the SB Live!'s.
-// A request is an ALSA card number ("1"), the id of a listed card ("Live"),
-// or else any control device name of the ALSA configuration ("hw:1", a
-// plugin's name), which is opened even when it is not listed; a listed card
-// that is the same card (same number and id) is then left out of the others.
-// Every device that does not open, and every control the chosen card lacks,
-// is one line on stderr; so is a request that finds nothing, and, when asked
-// is set, finding no SB Live!.
-AlsaDriverChoice chooseAlsaDriver(bool asked, std::string_view request, const AlsaEnumeration &enumerate = kernelCardDevices);
+// the request's card names, or else the first listed card whose driver is the
+// SB Live!'s. A card is named by an ALSA card number ("1"), the id of a listed
+// card ("Live"), or else any control device name of the ALSA configuration
+// ("hw:1", a plugin's name), which is opened even when it is not listed; a
+// listed card that is the same card (same number and id) is then left out of
+// the others. Every device that does not open, and every control the chosen
+// card lacks, is one line on stderr; so is a card named that is not found,
+// and, when asked is set (the request asks for ALSA), finding no SB Live!.
+AlsaDriverChoice chooseAlsaDriver(const CardRequest &request, bool asked, const AlsaEnumeration &enumerate = kernelCardDevices);
 
 // The backend with that one device as card 0, or with no card when it does not
 // open; nothing is said.

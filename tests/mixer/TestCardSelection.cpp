@@ -27,7 +27,7 @@ QByteArray simulatedLine(const QByteArray &found)
 QByteArray alsaRefusedLine(const QByteArray &found)
 {
     return "tarvendoquil: TARVENDOQUIL_DRIVER=alsa, but no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: " + found
-        + "); TARVENDOQUIL_CARD chooses an ALSA card\n";
+        + "); --card or TARVENDOQUIL_CARD chooses an ALSA card\n";
 }
 
 QByteArray lacksLines(const QByteArray &card, const QByteArrayList &names)
@@ -55,12 +55,12 @@ void setOrUnset(const char *variable, const QByteArray &value)
 
 // In the child: chooses as main() does, then prints the backend and, for each
 // card at the boundary, its type (ALSA's number) and id: "alsa: 1 Live, 0 Intel".
-void chooseAndDescribe(const QByteArrayList &devices)
+void chooseAndDescribe(const QByteArrayList &devices, const CardRequest &request = cardRequest(), DriverUse use = DriverUse::Panel)
 {
     std::vector<std::string> listed;
     for (const QByteArray &device : devices)
         listed.push_back(device.toStdString());
-    const DriverChoice choice = createDriverFromEnvironment(listing(listed));
+    const DriverChoice choice = createDriver(request, use, listing(listed));
     if (!choice.driver)
         std::exit(choice.exitStatus);
     DriverInterface &driver = *choice.driver;
@@ -194,6 +194,98 @@ void TestCardSelection::cardsAndEnvironmentChooseTheCard()
     QCOMPARE(child.err, err);
     QCOMPARE(child.out, chosen);
     QCOMPARE(child.status, status);
+}
+
+void TestCardSelection::commandsTakeTheirOptionsAndNeverFallBack_data()
+{
+    QTest::addColumn<QByteArrayList>("cards");
+    QTest::addColumn<QByteArray>("driver");       // TARVENDOQUIL_DRIVER, null: unset
+    QTest::addColumn<QByteArray>("card");         // TARVENDOQUIL_CARD, null: unset
+    QTest::addColumn<QByteArray>("driverOption"); // --driver, null: not given
+    QTest::addColumn<QByteArray>("cardOption");   // --card, null: not given
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+
+    const QByteArrayList none;
+    const QByteArrayList onboard{AlsaOnboardDevice};
+    const QByteArrayList onboardAndLive{AlsaOnboardDevice, AlsaLiveDevice};
+    const QByteArray unset;
+    const auto noSBLive = [](const QByteArray &found) {
+        return "tarvendoquil: no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: " + found
+            + "); --card or TARVENDOQUIL_CARD chooses an ALSA card, --driver simulated or TARVENDOQUIL_DRIVER=simulated the simulated "
+              "card\n";
+    };
+    QTest::newRow("no card: no simulated card unasked") << none << unset << unset << unset << unset << QByteArray() << noSBLive("none") << 1;
+    QTest::newRow("onboard: no simulated card unasked")
+        << onboard << unset << unset << unset << unset << QByteArray() << noSBLive(Onboard) << 1;
+    QTest::newRow("--driver simulated") << onboard << unset << unset << QByteArray("simulated") << unset << QByteArray("simulated: 0 Live")
+                                        << QByteArray() << 0;
+    QTest::newRow("TARVENDOQUIL_DRIVER=simulated")
+        << onboard << QByteArray("simulated") << unset << unset << unset << QByteArray("simulated: 0 Live") << QByteArray() << 0;
+    QTest::newRow("an SB Live! found") << onboardAndLive << unset << unset << unset << unset << QByteArray("alsa: 1 Live, 0 Intel")
+                                       << QByteArray() << 0;
+    QTest::newRow("--driver alsa wins over the variable")
+        << onboardAndLive << QByteArray("simulated") << unset << QByteArray("alsa") << unset << QByteArray("alsa: 1 Live, 0 Intel")
+        << QByteArray() << 0;
+    QTest::newRow("--driver simulated wins over the variable")
+        << onboardAndLive << QByteArray("alsa") << unset << QByteArray("simulated") << unset << QByteArray("simulated: 0 Live")
+        << QByteArray() << 0;
+    QTest::newRow("--card wins over the variable")
+        << onboardAndLive << unset << QByteArray("Live") << unset << QByteArray("0") << QByteArray("alsa: 0 Intel, 1 Live") << OnboardLacks
+        << 0;
+    QTest::newRow("--card names a plugin") << none << unset << unset << unset << QByteArray(AlsaLiveDevice) << QByteArray("alsa: 1 Live")
+                                           << QByteArray() << 0;
+    QTest::newRow("--card, unknown")
+        << onboard << unset << QByteArray("Intel") << unset << QByteArray("nosuch") << QByteArray()
+        << "tarvendoquil: --card \"nosuch\": no ALSA card has this number or id, and the control device nosuch cannot "
+           "be opened: No such file or directory (alsa-lib: Invalid CTL nosuch); ALSA cards: "
+            + Onboard + "\n"
+        << 1;
+    QTest::newRow("--driver alsa, no SB Live!")
+        << onboard << unset << unset << QByteArray("alsa") << unset << QByteArray()
+        << "tarvendoquil: --driver alsa, but no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: " + Onboard
+            + "); --card or TARVENDOQUIL_CARD chooses an ALSA card\n"
+        << 1;
+}
+
+void TestCardSelection::commandsTakeTheirOptionsAndNeverFallBack()
+{
+    QFETCH(QByteArrayList, cards);
+    QFETCH(QByteArray, driver);
+    QFETCH(QByteArray, card);
+    QFETCH(QByteArray, driverOption);
+    QFETCH(QByteArray, cardOption);
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, err);
+    QFETCH(int, status);
+
+    setOrUnset("TARVENDOQUIL_DRIVER", driver);
+    setOrUnset("TARVENDOQUIL_CARD", card);
+    const auto option = [](const QByteArray &value) {
+        return value.isNull() ? std::optional<std::string>() : std::optional(value.toStdString());
+    };
+    const CardRequest request = cardRequest(option(driverOption), option(cardOption));
+    const ChildResult child = runInChild([&] { chooseAndDescribe(cards, request, DriverUse::Command); });
+    QVERIFY(child.exited);
+    QCOMPARE(child.err, err);
+    QCOMPARE(child.out, chosen);
+    QCOMPARE(child.status, status);
+}
+
+// What a later run is to be given to drive the same card: its id, which stays
+// while card numbers change.
+void TestCardSelection::theChoiceNamesTheCardInUse()
+{
+    qunsetenv("TARVENDOQUIL_DRIVER");
+    const auto chosenId = [](const std::vector<std::string> &devices, const char *card) {
+        const DriverChoice choice = createDriver(cardRequest(std::nullopt, card ? std::optional<std::string>(card) : std::nullopt),
+                                                 DriverUse::Command, listing(devices));
+        return choice.driver ? choice.alsaCardId : std::string("(none)");
+    };
+    QCOMPARE(chosenId({AlsaOnboardDevice, AlsaSecondLiveDevice}, nullptr), std::string("Live_1"));
+    QCOMPARE(chosenId({AlsaOnboardDevice, AlsaLiveDevice}, "0"), std::string("Intel"));
+    QCOMPARE(chosenId({}, AlsaLiveDevice), std::string("Live"));
 }
 
 void TestCardSelection::missingControlsAreNamedOnceEach_data()
