@@ -12,8 +12,10 @@
 #include "tests/support/SimulatedTestCard.h"
 #include "tests/support/TestAlsaCards.h"
 #include "tests/support/Unprivileged.h"
+#include "commands/AutostartEntry.h"
 #include "ui/UnitVolume.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace
@@ -291,6 +295,20 @@ void ProfileCommandsTest::refusalsChangeNothing_data()
     QTest::newRow("--delete-preset, no such preset")
         << QStringList{"--delete-preset", "Speakers"} << Planted::Values << simulated << none << 1
         << QRegularExpression::escape("tarvendoquil: the profile has no preset \"Speakers\"\n");
+    // With nothing chosen and no SB Live!, a command touches no card and no file.
+    const QString noSBLive = QRegularExpression::escape(
+        "tarvendoquil: no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: none); --card or TARVENDOQUIL_CARD "
+        "chooses an ALSA card, --driver simulated or TARVENDOQUIL_DRIVER=simulated the simulated card\n");
+    QTest::newRow("--load, no SB Live!, nothing chosen") << QStringList{"--load"} << Planted::Values << QString() << none << 1 << noSBLive;
+    QTest::newRow("--save, no SB Live!, nothing chosen") << QStringList{"--save"} << Planted::Values << QString() << none << 1 << noSBLive;
+    QTest::newRow("--restore-at-login on, no SB Live!, nothing chosen")
+        << QStringList{"--restore-at-login", "on"} << Planted::Values << QString() << none << 1 << noSBLive;
+    QTest::newRow("--driver, neither") << QStringList{"--load", "--driver", "oss"} << Planted::Values << simulated << none << 2
+                                       << "tarvendoquil: --driver takes \"alsa\" or \"simulated\"\\n" + Usage;
+    QTest::newRow("--card twice") << QStringList{"--load", "--card", "1", "--card", "2"} << Planted::Values << simulated << none << 2
+                                  << "tarvendoquil: --card is given more than once\\n" + Usage;
+    QTest::newRow("--card empty") << QStringList{"--save", "--card", ""} << Planted::Values << simulated << none << 2
+                                  << "tarvendoquil: --card needs a value\\n" + Usage;
     QTest::newRow("--restore-at-login on, nothing to restore")
         << QStringList{"--restore-at-login", "on"} << Planted::Nothing << simulated << none << 1
         << QRegularExpression::escape("tarvendoquil: nothing to restore at login: the profile has no 38-byte entry \"Values\"\n");
@@ -372,6 +390,8 @@ void ProfileCommandsTest::refusalsChangeNothing()
     const QString log = path("writes");
     QProcessEnvironment environment = card.isEmpty() ? withoutDisplay() : overAlsa(card, path("live-card"), log);
     environment.insert(QStringLiteral("TARVENDOQUIL_DRIVER"), driver);
+    if (driver.isEmpty())
+        skipWhereThereAreSoundCards();
 
     const ProgramRun run = runCommand(arguments, environment);
 
@@ -384,6 +404,145 @@ void ProfileCommandsTest::refusalsChangeNothing()
     QCOMPARE(contents(simulatedStateFile()), simulated);
     QVERIFY2(!QFileInfo::exists(log), contents(log).constData());
     QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart"));
+}
+
+// What the desktop runs at login, from the entry's Exec.
+QStringList loginCommand()
+{
+    QFile entry(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/tarvendoquil-restore.desktop"));
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : entry.readAll().split('\n'))
+        if (line.startsWith("Exec="))
+            return execArguments(line.mid(5)).value_or(QStringList());
+    return {};
+}
+
+// The entry that --restore-at-login on writes drives the card that the run
+// drove, at a login whose environment names no card.
+void ProfileCommandsTest::restoreAtLoginKeepsTheCard_data()
+{
+    QTest::addColumn<bool>("byOption"); // the card named by --card, else by TARVENDOQUIL_CARD
+    QTest::newRow("TARVENDOQUIL_CARD") << false;
+    QTest::newRow("--card") << true;
+}
+
+void ProfileCommandsTest::restoreAtLoginKeepsTheCard()
+{
+    QFETCH(bool, byOption);
+    skipWhereThereAreSoundCards();
+    const QString state = path("live-card");
+    QProcessEnvironment alsa = overAlsa(AlsaLiveDevice, state, path("writes"));
+    amixerSets(alsa, AlsaLiveDevice, MasterVolumeControl, "12,13");
+    amixerSets(alsa, AlsaLiveDevice, WaveVolumeControl, "40,50");
+    amixerSets(alsa, AlsaLiveDevice, Switch3DControl, "on");
+    const QByteArrayList saved = amixerReadsTheCard(alsa, AlsaLiveDevice);
+    QStringList cardOption;
+    if (byOption) {
+        alsa.remove(QStringLiteral("TARVENDOQUIL_CARD"));
+        alsa.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+        cardOption = QStringList{"--card", AlsaLiveDevice};
+    }
+    expectDone(runCommand(QStringList{"--save", "--preset", "Real"} + cardOption, alsa));
+    expectDone(runCommand(QStringList{"--restore-at-login", "on", "--preset", "Real"} + cardOption, alsa));
+    const QStringList command = loginCommand();
+    QCOMPARE(command, (QStringList{"tarvendoquil", "--load", "--card", AlsaLiveDevice, "--preset", "Real"}));
+    expectDone(runCommand({"--restore-at-login"}, alsa),
+               "on: at login, tarvendoquil --load loads the preset \"Real\" onto the card \"" + QByteArray(AlsaLiveDevice) + "\"\n");
+
+    amixerSets(alsa, AlsaLiveDevice, MasterVolumeControl, "0,0");
+    amixerSets(alsa, AlsaLiveDevice, Switch3DControl, "off");
+    QProcessEnvironment login = alsa;
+    login.remove(QStringLiteral("TARVENDOQUIL_CARD"));
+    login.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+    expectDone(runCommand(command.mid(1), login));
+    QCOMPARE(amixerReadsTheCard(alsa, AlsaLiveDevice), saved);
+}
+
+// --load tells whether the card kept the record; --save stores nothing that was not read.
+void ProfileCommandsTest::statusesTellWhatTheCardTook_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArrayList>("failures"); // what the plugin's card fails
+    QTest::addColumn<QByteArray>("err");
+    const QByteArray card = "tarvendoquil: the ALSA card " + QByteArray(AlsaLiveDevice);
+    QTest::newRow("--load, two writes refused")
+        << QStringList{"--load"} << QByteArrayList{"write Master Playback Volume EPERM", "write CD Playback Switch EBUSY"}
+        << card + ": cannot write \"Master Playback Volume\": Operation not permitted\n" + card
+            + ": cannot write \"CD Playback Switch\": Device or resource busy\n";
+    QTest::newRow("--save, a volume that cannot be read")
+        << QStringList{"--save"} << QByteArrayList{"read Master Playback Volume EIO"}
+        << card + ": cannot read \"Master Playback Volume\": Input/output error\n";
+    QTest::newRow("--save, a switch that cannot be read")
+        << QStringList{"--save"} << QByteArrayList{"read CD Playback Switch EIO"}
+        << card + ": cannot read \"CD Playback Switch\": Input/output error\n"
+            "tarvendoquil: cannot read \"CD Playback Switch\" at value index 0: Input/output error; the panel cannot run without it\n";
+    QTest::newRow("--load, a switch that cannot be read: nothing written")
+        << QStringList{"--load"} << QByteArrayList{"read CD Playback Switch EIO"}
+        << card + ": cannot read \"CD Playback Switch\": Input/output error\n"
+            "tarvendoquil: cannot read \"CD Playback Switch\" at value index 0: Input/output error; the panel cannot run without it\n";
+}
+
+void ProfileCommandsTest::statusesTellWhatTheCardTook()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArrayList, failures);
+    QFETCH(QByteArray, err);
+    skipWhereThereAreSoundCards();
+    QProcessEnvironment alsa = overAlsa(AlsaLiveDevice, path("live-card"), path("writes"));
+    amixerSets(alsa, AlsaLiveDevice, MasterVolumeControl, "31,31");
+    amixerSets(alsa, AlsaLiveDevice, WaveVolumeControl, "60,61");
+    TMixerSettings record{};
+    record.MasterL = 5;
+    record.MasterR = 6;
+    record.CDSwitchL = record.CDSwitchR = 1;
+    record.WFrontL = 20;
+    record.WFrontR = 21;
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, &record, sizeof record));
+    const QByteArray profile = contents(testProfileFile());
+    QFile failing(path("failures"));
+    QVERIFY(failing.open(QIODevice::WriteOnly));
+    failing.write(failures.join('\n') + '\n');
+    failing.close();
+    alsa.insert(QStringLiteral("TARVENDOQUIL_TEST_CARD_FAILURES"), failing.fileName());
+    QVERIFY(QFile::remove(path("writes")));
+
+    const ProgramRun run = runCommand(arguments, alsa);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(contents(testProfileFile()), profile);
+    alsa.remove(QStringLiteral("TARVENDOQUIL_TEST_CARD_FAILURES"));
+    const QByteArrayList card = amixerReadsTheCard(alsa, AlsaLiveDevice);
+    const bool loadWrote = arguments == QStringList{"--load"} && failures.first().startsWith("write");
+    // The writes that the card took are there; the refused one left the card as it was.
+    QVERIFY2(card.contains(loadWrote ? "Wave Playback Volume=20,21" : "Wave Playback Volume=60,61"), card.join(' ').constData());
+    QVERIFY2(card.contains("Master Playback Volume=31,31"), card.join(' ').constData());
+    QCOMPARE(writesLogged(path("writes")).size(), loadWrote ? 20 : 0);
+}
+
+// A simulated card that cannot save what --load writes has not kept it: status
+// 1, and the line speaks of no panel.
+void ProfileCommandsTest::loadOnAStuckLockFails()
+{
+    plantEntry(ProfileKey, unusualRecord());
+    const QString lockPath = simulatedStateFile() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(QFileInfo(lockPath).path()));
+    QVERIFY(QFile::setPermissions(QFileInfo(lockPath).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const int stuck = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(stuck >= 0);
+    const auto release = qScopeGuard([stuck] { ::close(stuck); });
+    QCOMPARE(::flock(stuck, LOCK_EX), 0);
+
+    const ProgramRun run = runCommand({"--load", "--driver", "simulated"});
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, "tarvendoquil: simulated card: " + QFile::encodeName(lockPath)
+                          + " stayed locked by another program for 1000 ms; the value is not saved\n");
+    QVERIFY(!QFileInfo::exists(simulatedStateFile()));
 }
 
 void ProfileCommandsTest::refusedSaveKeepsTheEntry_data()

@@ -30,6 +30,11 @@ private Q_SLOTS:
     void presetsRoundTripBesideTheWindowsEntry();
     void refusalsChangeNothing_data();
     void refusalsChangeNothing();
+    void restoreAtLoginKeepsTheCard_data();
+    void restoreAtLoginKeepsTheCard();
+    void statusesTellWhatTheCardTook_data();
+    void statusesTellWhatTheCardTook();
+    void loadOnAStuckLockFails();
     void refusedSaveKeepsTheEntry_data();
     void refusedSaveKeepsTheEntry();
     void listCardsWithoutADisplay_data();
