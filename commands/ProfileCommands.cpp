@@ -54,8 +54,12 @@ std::optional<int> installCard(const CardRequest &request, QStringList *cardName
 
 int listPresets()
 {
+    // A profile that cannot be read is no list of no presets.
+    const std::optional<QStringList> names = ReadProfileKeys(ProfileApplication, PresetsGroup);
+    if (!names)
+        return Failed;
     // Only names that a command line could give: a key of another writer could break a line.
-    for (const QString &name : ProfileKeys(ProfileApplication, PresetsGroup))
+    for (const QString &name : *names)
         if (isPresetName(name))
             printLine(name);
     return 0;
@@ -63,7 +67,10 @@ int listPresets()
 
 int deletePreset(const QString &name)
 {
-    if (!ProfileKeys(ProfileApplication, PresetsGroup).contains(name)) {
+    const std::optional<QStringList> names = ReadProfileKeys(ProfileApplication, PresetsGroup);
+    if (!names)
+        return Failed;
+    if (!names->contains(name)) {
         sayLine(QStringLiteral("the profile has no preset \"%1\"").arg(name).toLocal8Bit());
         return Failed;
     }

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -26,6 +27,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -543,6 +545,84 @@ void ProfileCommandsTest::loadOnAStuckLockFails()
     QCOMPARE(run.err, "tarvendoquil: simulated card: " + QFile::encodeName(lockPath)
                           + " stayed locked by another program for 1000 ms; the value is not saved\n");
     QVERIFY(!QFileInfo::exists(simulatedStateFile()));
+}
+
+enum class Unreadable { Fifo, Folder, Oversized, Malformed };
+
+void ProfileCommandsTest::presetsFailWhereTheProfileCannotBeRead_data()
+{
+    QTest::addColumn<Unreadable>("profile");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a FIFO") << Unreadable::Fifo << QStringList{"--presets"};
+    QTest::newRow("a folder") << Unreadable::Folder << QStringList{"--presets"};
+    QTest::newRow("over 1 MiB") << Unreadable::Oversized << QStringList{"--presets"};
+    QTest::newRow("malformed") << Unreadable::Malformed << QStringList{"--presets"};
+    QTest::newRow("a FIFO, --delete-preset") << Unreadable::Fifo << QStringList{"--delete-preset", "Speakers"};
+}
+
+// A profile that cannot be read holds no list of presets, not an empty one.
+void ProfileCommandsTest::presetsFailWhereTheProfileCannotBeRead()
+{
+    QFETCH(Unreadable, profile);
+    QFETCH(QStringList, arguments);
+    const QByteArray file = QFile::encodeName(testProfileFile());
+    switch (profile) {
+    case Unreadable::Fifo:
+        QCOMPARE(::mkfifo(file.constData(), 0600), 0);
+        break;
+    case Unreadable::Folder:
+        QVERIFY(QDir().mkdir(testProfileFile()));
+        break;
+    case Unreadable::Oversized: {
+        QFile big(testProfileFile());
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(2 * 1024 * 1024));
+        break;
+    }
+    case Unreadable::Malformed: {
+        QFile bad(testProfileFile());
+        QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("[Presets\nSpeakers=@ByteArray(x)\n") > 0);
+        break;
+    }
+    }
+    const auto remove = qScopeGuard([] {
+        QDir(testProfileFile()).removeRecursively();
+        QFile::remove(testProfileFile());
+    });
+
+    const ProgramRun run = runCommand(arguments);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.startsWith("tarvendoquil: ") && run.err.count('\n') == 1 && run.err.contains(file), run.err.constData());
+}
+
+void ProfileCommandsTest::outputThatCannotBeWrittenFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("--version") << QStringList{"--version"};
+    QTest::newRow("--presets") << QStringList{"--presets"};
+    QTest::newRow("--list-cards") << QStringList{"--list-cards"};
+    QTest::newRow("--restore-at-login") << QStringList{"--restore-at-login"};
+}
+
+// Output lost on the way is a command not done: status 1 and one line, checked
+// by the program once all is printed.
+void ProfileCommandsTest::outputThatCannotBeWrittenFails()
+{
+    QFETCH(QStringList, arguments);
+    skipWhereThereAreSoundCards();
+    expectDone(runCommand({"--save", "--preset", "Speakers"}));
+    QProcess program;
+    program.setProcessEnvironment(withoutDisplay());
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start(programPath(), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.readAllStandardError(), QByteArray("tarvendoquil: cannot write the output: No space left on device\n"));
+    QCOMPARE(program.exitCode(), 1);
 }
 
 void ProfileCommandsTest::refusedSaveKeepsTheEntry_data()

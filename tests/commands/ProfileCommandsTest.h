@@ -35,6 +35,10 @@ private Q_SLOTS:
     void statusesTellWhatTheCardTook_data();
     void statusesTellWhatTheCardTook();
     void loadOnAStuckLockFails();
+    void presetsFailWhereTheProfileCannotBeRead_data();
+    void presetsFailWhereTheProfileCannotBeRead();
+    void outputThatCannotBeWrittenFails_data();
+    void outputThatCannotBeWrittenFails();
     void refusedSaveKeepsTheEntry_data();
     void refusedSaveKeepsTheEntry();
     void listCardsWithoutADisplay_data();
