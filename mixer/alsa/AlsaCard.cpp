@@ -28,11 +28,13 @@ struct Release {
 using ElementInfo = std::unique_ptr<snd_ctl_elem_info_t, Release<snd_ctl_elem_info_free>>;
 using ElementValue = std::unique_ptr<snd_ctl_elem_value_t, Release<snd_ctl_elem_value_free>>;
 
+// The allocated object, or nullptr when alsa-lib could not allocate it.
 template<typename Pointer, typename Object>
 Pointer allocate(int (*allocator)(Object **))
 {
     Object *object = nullptr;
-    allocator(&object);
+    if (allocator(&object) < 0)
+        return Pointer();
     return Pointer(object);
 }
 
@@ -64,6 +66,10 @@ Reading readElement(snd_ctl_t *handle, const snd_ctl_elem_id_t *id, std::int32_t
         return reading;
     }
     const auto info = allocate<ElementInfo>(snd_ctl_elem_info_malloc);
+    if (!info) {
+        reading.error = -ENOMEM;
+        return reading;
+    }
     snd_ctl_elem_info_set_id(info.get(), id);
     if (const int error = snd_ctl_elem_info(handle, info.get()); error < 0) {
         reading.error = error;
@@ -83,6 +89,10 @@ Reading readElement(snd_ctl_t *handle, const snd_ctl_elem_id_t *id, std::int32_t
         reading.maximum = std::max(reading.minimum, snd_ctl_elem_info_get_max(info.get()));
     }
     reading.value = allocate<ElementValue>(snd_ctl_elem_value_malloc);
+    if (!reading.value) {
+        reading.error = -ENOMEM;
+        return reading;
+    }
     snd_ctl_elem_value_set_id(reading.value.get(), id);
     if (const int error = snd_ctl_elem_read(handle, reading.value.get()); error < 0)
         reading.error = error;

@@ -59,10 +59,21 @@ private:
 };
 
 // The control devices of the sound cards to choose from, in their order.
-using AlsaEnumeration = std::function<std::vector<std::string>()>;
+struct AlsaDeviceList {
+    AlsaDeviceList(std::vector<std::string> listed = {}, int failure = 0)
+        : devices(std::move(listed))
+        , error(failure)
+    {
+    }
+    std::vector<std::string> devices;
+    // alsa-lib's negative error code when the list was cut short; 0 when it is whole.
+    int error = 0;
+};
+using AlsaEnumeration = std::function<AlsaDeviceList()>;
 
-// The kernel's sound cards: "hw:N" for every card that snd_card_next lists.
-std::vector<std::string> kernelCardDevices();
+// The kernel's sound cards: "hw:N" for every card that snd_card_next lists,
+// up to the error that stops it, if any.
+AlsaDeviceList kernelCardDevices();
 
 // The Linux driver of the SB Live! family, as the card information names it.
 inline constexpr char SBLiveDriver[] = "EMU10K1";
@@ -105,9 +116,11 @@ std::unique_ptr<AlsaDriver> openAlsaDevice(const std::string &device);
 struct AlsaCardListing {
     // One line per listed device, in the enumeration's order (the device that
     // the request names comes first when it is not listed): the card's number,
-    // id, driver and name and which of the panel's twelve controls it lacks, or
-    // why it did not open, with what alsa-lib said. The panel's card starts
-    // with "* ", every other line with two spaces.
+    // id, driver and name, which of the panel's twelve controls it lacks and
+    // whether the panel starts on it, reading its switches as the start does
+    // (and why not); or why it did not open, with what alsa-lib said. The
+    // panel's card starts with "* ", every other line with two spaces. One
+    // more when the cards could not all be listed.
     std::vector<std::string> rows;
     bool panelCardListed = false;
     // When the request names no listed card and its device does not open:

@@ -672,7 +672,11 @@ void ProfileCommandsTest::listCardsWithoutADisplay_data()
     QTest::newRow("a device beside the kernel's cards")
         << QString(AlsaLiveValueDevice)
         << QByteArray("* card 1 Live, driver EMU10K1, name \"SB Live! Value [CT4832]\": lacks \"Wave Center Playback Volume\", "
-                      "\"Wave LFE Playback Volume\", \"3D Control Sigmatel - Depth\"\n");
+                      "\"Wave LFE Playback Volume\", \"3D Control Sigmatel - Depth\"; the panel starts on it\n");
+    QTest::newRow("a card the panel does not start on")
+        << QString(WithoutCDSwitchDevice)
+        << QByteArray("* card 1 Live, driver EMU10K1, name \"SB Live! 5.1 [SB0100]\": lacks \"CD Playback Switch\"; the panel does not start "
+                      "on it: it has no \"CD Playback Switch\"\n");
     QTest::newRow("alsa-lib's words in the line, not on stderr")
         << QString(NoDevice)
         << QByteArray("no ALSA card: TARVENDOQUIL_CARD=\"tarvendoquil_nonexistent\" names no card, and the control device "

@@ -24,4 +24,7 @@ private Q_SLOTS:
 
     void listsEveryCardAndMarksThePanelsOwn_data();
     void listsEveryCardAndMarksThePanelsOwn();
+    void saysWhyThePanelDoesNotStart_data();
+    void saysWhyThePanelDoesNotStart();
+    void aListCutShortIsSaid();
 };
