@@ -9,6 +9,9 @@
 //   stereo_switches B  the live card's CD and Aux switches with a value per side (false)
 //   without [ ... ]    names of elements the card lacks
 //   unscaled [ ... ]   names of elements that report no dB scale
+//   silent_adds [ ... ] names of elements whose coming back is reported with no
+//                      ADD event, as a driver that re-creates a group of
+//                      elements and announces only some of them
 //   tlv_log PATH       a file that gets one line, the element's name, for every TLV read; empty: none
 //   state PATH         the state file that shares the values; empty: none
 //   write_log PATH     a file that gets one line for every write received; empty: none
@@ -138,6 +141,7 @@ struct TestCard {
     std::string refusedWrite;
     std::string failedRead;
     std::string failuresPath;
+    std::vector<std::string> silentAdds;
 };
 
 // The error code with which the failures file makes this access of that
@@ -351,10 +355,14 @@ int readEvent(snd_ctl_ext_t *ext, snd_ctl_elem_id_t *id, unsigned int *mask)
         if (card.presence.has(element) == card.reportedPresent[element])
             continue;
         card.reportedPresent[element] = card.presence.has(element);
-        setId(id, card.elements[element]);
-        *mask = card.presence.has(element) ? SND_CTL_EVENT_MASK_ADD : SND_CTL_EVENT_MASK_REMOVE;
         // Its values are told afresh once it is back.
         card.reported[element] = card.values.values(element);
+        const bool silent = card.presence.has(element)
+            && std::find(card.silentAdds.begin(), card.silentAdds.end(), card.elements[element].name) != card.silentAdds.end();
+        if (silent)
+            continue;
+        setId(id, card.elements[element]);
+        *mask = card.presence.has(element) ? SND_CTL_EVENT_MASK_ADD : SND_CTL_EVENT_MASK_REMOVE;
         return 1;
     }
     card.values.reload();
@@ -406,6 +414,7 @@ struct Configuration {
     bool stereoSwitches = false;
     std::vector<std::string> without;
     std::vector<std::string> unscaled;
+    std::vector<std::string> silentAdds;
     std::string tlvLog;
     std::string state;
     std::string writeLog;
@@ -479,6 +488,8 @@ int readEntry(snd_config_t *entry, const char *key, Configuration &configuration
         return readStrings(entry, configuration.without);
     if (std::strcmp(key, "unscaled") == 0)
         return readStrings(entry, configuration.unscaled);
+    if (std::strcmp(key, "silent_adds") == 0)
+        return readStrings(entry, configuration.silentAdds);
     return -EINVAL;
 }
 }
@@ -514,6 +525,7 @@ SND_CTL_PLUGIN_DEFINE_FUNC(tarvendoquil_test)
     card->refusedWrite = configuration.refusedWrite;
     card->failedRead = configuration.failedRead;
     card->failuresPath = configuration.failures;
+    card->silentAdds = configuration.silentAdds;
     card->ext.version = SND_CTL_EXT_VERSION;
     card->ext.card_idx = int(configuration.card);
     fillField(card->ext.id, configuration.id);
