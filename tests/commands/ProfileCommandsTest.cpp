@@ -703,13 +703,13 @@ void ProfileCommandsTest::helpAndManualPageDescribeTheCommands()
     const QByteArray manual = contents(QStringLiteral(TARVENDOQUIL_APP_BINARY_DIR "/tarvendoquil.1"));
     // groff writes a hyphen in an option as \-.
     for (const QByteArray option : {"--load", "--save", "--preset NAME", "--presets", "--delete-preset NAME", "--list-cards",
-                                    "--restore-at-login", "autostart/tarvendoquil-restore.desktop"}) {
+                                    "--restore-at-login", "autostart/tarvendoquil-restore.desktop", "--card NAME", "--driver"}) {
         QVERIFY2(help.out.contains(option), option.constData());
         QVERIFY2(manual.contains(QByteArray(option).replace("-", "\\-").replace("NAME", "")), option.constData());
     }
     const QByteArray usage = help.out.left(help.out.indexOf('\n'));
     for (const QByteArray option : {"--load", "--save", "--preset NAME", "--presets", "--delete-preset NAME", "--list-cards",
-                                    "--restore-at-login [on | off]"})
+                                    "--restore-at-login [on | off]", "--card NAME", "--driver alsa | simulated"})
         QVERIFY2(usage.contains(option), option.constData());
 }
 
