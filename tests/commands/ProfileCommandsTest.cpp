@@ -461,6 +461,29 @@ void ProfileCommandsTest::restoreAtLoginKeepsTheCard()
     QCOMPARE(amixerReadsTheCard(alsa, AlsaLiveDevice), saved);
 }
 
+// Where no SB Live! is found, a command asked for the simulated card by its
+// option works on it; the window takes --card before it opens any display.
+void ProfileCommandsTest::optionsChooseTheCard()
+{
+    skipWhereThereAreSoundCards();
+    QProcessEnvironment nothingChosen = withoutDisplay();
+    nothingChosen.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+    setSimulated(WaveLFEVolumeControl, MonoIndex, 7);
+    expectDone(runCommand({"--save", "--driver", "simulated"}, nothingChosen));
+    setSimulated(WaveLFEVolumeControl, MonoIndex, 70);
+    expectDone(runCommand({"--load", "--driver", "simulated"}, nothingChosen));
+    SimulatedDriver card(SimulatedTestVersion);
+    QCOMPARE(readValue(card, WaveLFEVolumeControl, MonoIndex), 7);
+
+    QProcessEnvironment simulated = withoutDisplay();
+    const ProgramRun window = runCommand({"--card", NoDevice, "--driver", "alsa"}, simulated);
+    QVERIFY(window.finished);
+    QCOMPARE(window.exitCode, 1);
+    QCOMPARE(window.err, QByteArray("tarvendoquil: --card \"tarvendoquil_nonexistent\": no ALSA card has this number or id, and the "
+                                    "control device tarvendoquil_nonexistent cannot be opened: No such file or directory (alsa-lib: "
+                                    "Invalid CTL tarvendoquil_nonexistent); ALSA cards: none\n"));
+}
+
 // --load tells whether the card kept the record; --save stores nothing that was not read.
 void ProfileCommandsTest::statusesTellWhatTheCardTook_data()
 {

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void refusalsChangeNothing();
     void restoreAtLoginKeepsTheCard_data();
     void restoreAtLoginKeepsTheCard();
+    void optionsChooseTheCard();
     void statusesTellWhatTheCardTook_data();
     void statusesTellWhatTheCardTook();
     void loadOnAStuckLockFails();
