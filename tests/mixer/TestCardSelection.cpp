@@ -18,6 +18,13 @@ namespace
 const QByteArray Onboard = "card 0 Intel \"HDA Intel PCH\"";
 const QByteArray Live = "card 1 Live \"SB Live! 5.1 [SB0100]\"";
 
+// The devices that the commands' rows choose from, and the value of a variable
+// or option that is not given.
+const QByteArrayList NoCards;
+const QByteArrayList OnboardOnly{AlsaOnboardDevice};
+const QByteArrayList OnboardAndLive{AlsaOnboardDevice, AlsaLiveDevice};
+const QByteArray Unset;
+
 QByteArray simulatedLine(const QByteArray &found)
 {
     return "tarvendoquil: no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: " + found
@@ -199,51 +206,47 @@ void TestCardSelection::cardsAndEnvironmentChooseTheCard()
 void TestCardSelection::commandsTakeTheirOptionsAndNeverFallBack_data()
 {
     QTest::addColumn<QByteArrayList>("cards");
-    QTest::addColumn<QByteArray>("driver");       // TARVENDOQUIL_DRIVER, null: unset
-    QTest::addColumn<QByteArray>("card");         // TARVENDOQUIL_CARD, null: unset
+    QTest::addColumn<QByteArray>("driver");       // TARVENDOQUIL_DRIVER, null: Unset
+    QTest::addColumn<QByteArray>("card");         // TARVENDOQUIL_CARD, null: Unset
     QTest::addColumn<QByteArray>("driverOption"); // --driver, null: not given
     QTest::addColumn<QByteArray>("cardOption");   // --card, null: not given
     QTest::addColumn<QByteArray>("chosen");
     QTest::addColumn<QByteArray>("err");
     QTest::addColumn<int>("status");
 
-    const QByteArrayList none;
-    const QByteArrayList onboard{AlsaOnboardDevice};
-    const QByteArrayList onboardAndLive{AlsaOnboardDevice, AlsaLiveDevice};
-    const QByteArray unset;
     const auto noSBLive = [](const QByteArray &found) {
         return "tarvendoquil: no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: " + found
             + "); --card or TARVENDOQUIL_CARD chooses an ALSA card, --driver simulated or TARVENDOQUIL_DRIVER=simulated the simulated "
               "card\n";
     };
-    QTest::newRow("no card: no simulated card unasked") << none << unset << unset << unset << unset << QByteArray() << noSBLive("none") << 1;
+    QTest::newRow("no card: no simulated card unasked") << NoCards << Unset << Unset << Unset << Unset << QByteArray() << noSBLive("none") << 1;
     QTest::newRow("onboard: no simulated card unasked")
-        << onboard << unset << unset << unset << unset << QByteArray() << noSBLive(Onboard) << 1;
-    QTest::newRow("--driver simulated") << onboard << unset << unset << QByteArray("simulated") << unset << QByteArray("simulated: 0 Live")
+        << OnboardOnly << Unset << Unset << Unset << Unset << QByteArray() << noSBLive(Onboard) << 1;
+    QTest::newRow("--driver simulated") << OnboardOnly << Unset << Unset << QByteArray("simulated") << Unset << QByteArray("simulated: 0 Live")
                                         << QByteArray() << 0;
     QTest::newRow("TARVENDOQUIL_DRIVER=simulated")
-        << onboard << QByteArray("simulated") << unset << unset << unset << QByteArray("simulated: 0 Live") << QByteArray() << 0;
-    QTest::newRow("an SB Live! found") << onboardAndLive << unset << unset << unset << unset << QByteArray("alsa: 1 Live, 0 Intel")
+        << OnboardOnly << QByteArray("simulated") << Unset << Unset << Unset << QByteArray("simulated: 0 Live") << QByteArray() << 0;
+    QTest::newRow("an SB Live! found") << OnboardAndLive << Unset << Unset << Unset << Unset << QByteArray("alsa: 1 Live, 0 Intel")
                                        << QByteArray() << 0;
     QTest::newRow("--driver alsa wins over the variable")
-        << onboardAndLive << QByteArray("simulated") << unset << QByteArray("alsa") << unset << QByteArray("alsa: 1 Live, 0 Intel")
+        << OnboardAndLive << QByteArray("simulated") << Unset << QByteArray("alsa") << Unset << QByteArray("alsa: 1 Live, 0 Intel")
         << QByteArray() << 0;
     QTest::newRow("--driver simulated wins over the variable")
-        << onboardAndLive << QByteArray("alsa") << unset << QByteArray("simulated") << unset << QByteArray("simulated: 0 Live")
+        << OnboardAndLive << QByteArray("alsa") << Unset << QByteArray("simulated") << Unset << QByteArray("simulated: 0 Live")
         << QByteArray() << 0;
     QTest::newRow("--card wins over the variable")
-        << onboardAndLive << unset << QByteArray("Live") << unset << QByteArray("0") << QByteArray("alsa: 0 Intel, 1 Live") << OnboardLacks
+        << OnboardAndLive << Unset << QByteArray("Live") << Unset << QByteArray("0") << QByteArray("alsa: 0 Intel, 1 Live") << OnboardLacks
         << 0;
-    QTest::newRow("--card names a plugin") << none << unset << unset << unset << QByteArray(AlsaLiveDevice) << QByteArray("alsa: 1 Live")
+    QTest::newRow("--card names a plugin") << NoCards << Unset << Unset << Unset << QByteArray(AlsaLiveDevice) << QByteArray("alsa: 1 Live")
                                            << QByteArray() << 0;
     QTest::newRow("--card, unknown")
-        << onboard << unset << QByteArray("Intel") << unset << QByteArray("nosuch") << QByteArray()
+        << OnboardOnly << Unset << QByteArray("Intel") << Unset << QByteArray("nosuch") << QByteArray()
         << "tarvendoquil: --card \"nosuch\": no ALSA card has this number or id, and the control device nosuch cannot "
            "be opened: No such file or directory (alsa-lib: Invalid CTL nosuch); ALSA cards: "
             + Onboard + "\n"
         << 1;
     QTest::newRow("--driver alsa, no SB Live!")
-        << onboard << unset << unset << QByteArray("alsa") << unset << QByteArray()
+        << OnboardOnly << Unset << Unset << QByteArray("alsa") << Unset << QByteArray()
         << "tarvendoquil: --driver alsa, but no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: " + Onboard
             + "); --card or TARVENDOQUIL_CARD chooses an ALSA card\n"
         << 1;
