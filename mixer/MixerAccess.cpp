@@ -67,14 +67,15 @@ WriteOutcome writeValue(const char *name, std::int32_t index, std::int32_t value
                + ", neither off nor on; this panel needs a Creative SB Live! 5.1");
 }
 
-// A read that failed is no reading: the line says why, not what a value would mean.
+// A read that failed is no reading: the line says why, not what a value would
+// mean; a control that the card lacks is said to be missing.
 [[noreturn]] void failOnSwitchRead(const char *name, std::int32_t index, const Reading &reading)
 {
-    const std::string why = reading.id < 0 ? std::string("the card has no such control")
-        : reading.word < 0                 ? std::string(std::strerror(-reading.word))
-                                           : std::string("the driver gave no value");
-    endProgram("cannot read \"" + std::string(name) + "\" at value index " + std::to_string(index) + ": " + why
-               + "; the panel cannot run without it");
+    const std::string control = '"' + std::string(name) + '"';
+    if (reading.id < 0)
+        endProgram(control + " is missing on the card; the panel cannot run without it");
+    const std::string why = reading.word < 0 ? std::string(std::strerror(-reading.word)) : std::string("the driver gave no value");
+    endProgram("cannot read " + control + " at value index " + std::to_string(index) + ": " + why + "; the panel cannot run without it");
 }
 
 // A switch's value; none for a value that is neither off nor on.

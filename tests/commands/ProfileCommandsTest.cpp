@@ -350,7 +350,7 @@ void ProfileCommandsTest::refusalsChangeNothing_data()
         "ALSA cards: none\n");
     const QString noCDSwitch = QRegularExpression::escape(
         "tarvendoquil: card 1 Live \"SB Live! 5.1 [SB0100]\" has no control \"CD Playback Switch\"; the panel cannot run without it\n"
-        "tarvendoquil: cannot read \"CD Playback Switch\" at value index 0: the card has no such control; the panel cannot run without it\n");
+        "tarvendoquil: \"CD Playback Switch\" is missing on the card; the panel cannot run without it\n");
     QTest::newRow("--load, a card that does not open") << QStringList{"--load"} << Planted::Values << alsa << QString(NoDevice) << 1 << noCard;
     QTest::newRow("--save, a card that does not open") << QStringList{"--save"} << Planted::Values << alsa << QString(NoDevice) << 1 << noCard;
     QTest::newRow("--load, a card without a switch")

@@ -308,8 +308,7 @@ void TestCardSelection::missingControlsAreNamedOnceEach_data()
     QTest::newRow("no CD switch")
         << QByteArray(AlsaOnboardDevice)
         << OnboardLacks
-            + "tarvendoquil: cannot read \"CD Playback Switch\" at value index 0: the card has no such control; the panel cannot "
-              "run without it\n"
+            + "tarvendoquil: \"CD Playback Switch\" is missing on the card; the panel cannot run without it\n"
         << 1;
 }
 

@@ -182,10 +182,13 @@ void TestMixerAccess::aSwitchReadThatFailsIsNoValue_data()
 {
     QTest::addColumn<bool>("missing"); // the card has no such control, rather than a failing one
     QTest::addColumn<std::int32_t>("error");
-    QTest::addColumn<QByteArray>("why");
-    QTest::newRow("EIO") << false << std::int32_t(-EIO) << QByteArray("Input/output error");
-    QTest::newRow("EBUSY") << false << std::int32_t(-EBUSY) << QByteArray("Device or resource busy");
-    QTest::newRow("a switch the card lacks") << true << std::int32_t(-ENOENT) << QByteArray("the card has no such control");
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray failed = "tarvendoquil: cannot read \"CD Playback Switch\" at value index 1: ";
+    const QByteArray consequence = "; the panel cannot run without it\n";
+    QTest::newRow("EIO") << false << std::int32_t(-EIO) << failed + "Input/output error" + consequence;
+    QTest::newRow("EBUSY") << false << std::int32_t(-EBUSY) << failed + "Device or resource busy" + consequence;
+    QTest::newRow("a switch the card lacks") << true << std::int32_t(-ENOENT)
+                                             << "tarvendoquil: \"CD Playback Switch\" is missing on the card" + consequence;
 }
 
 // While the panel runs a failed read only gives none; at the start it ends the
@@ -194,7 +197,7 @@ void TestMixerAccess::aSwitchReadThatFailsIsNoValue()
 {
     QFETCH(bool, missing);
     QFETCH(std::int32_t, error);
-    QFETCH(QByteArray, why);
+    QFETCH(QByteArray, line);
     if (missing)
         m_driver->ids.erase(CDSwitchControl);
     const std::int32_t id = missing ? m_driver->unknownId : m_driver->ids.at(CDSwitchControl);
@@ -213,7 +216,7 @@ void TestMixerAccess::aSwitchReadThatFailsIsNoValue()
     QVERIFY(child.exited);
     QCOMPARE(child.status, 1);
     QCOMPARE(child.out, "find(0, \"CD Playback Switch\")\nget(0, " + QByteArray::number(id) + ", 1)\n");
-    QCOMPARE(child.err, "tarvendoquil: cannot read \"CD Playback Switch\" at value index 1: " + why + "; the panel cannot run without it\n");
+    QCOMPARE(child.err, line);
 }
 
 void TestMixerAccess::longNameIsCutAtTheDriversLimit()
