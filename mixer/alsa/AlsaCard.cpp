@@ -6,6 +6,7 @@
 #include "mixer/alsa/AlsaErrorCapture.h"
 #include "mixer/alsa/AlsaMissingControls.h"
 #include "mixer/CardInfoRoom.h"
+#include "system/StderrLine.h"
 
 #include <alsa/asoundlib.h>
 
@@ -102,7 +103,8 @@ Reading readElement(snd_ctl_t *handle, const snd_ctl_elem_id_t *id, std::int32_t
 
 void AlsaCard::CloseControl::operator()(snd_ctl_t *handle) const
 {
-    snd_ctl_close(handle);
+    if (const int error = snd_ctl_close(handle); error < 0)
+        sayLine("the ALSA card " + deviceName + " cannot be closed: " + snd_strerror(error));
 }
 
 void AlsaCard::FreeCardInfo::operator()(snd_ctl_card_info_t *info) const
@@ -118,7 +120,7 @@ AlsaCard::Opening AlsaCard::open(const std::string &deviceName)
     snd_ctl_t *opened = nullptr;
     if (const int error = snd_ctl_open(&opened, deviceName.c_str(), 0); error < 0)
         return failure(error);
-    Handle handle(opened, CloseControl{});
+    Handle handle(opened, CloseControl{deviceName});
 
     auto info = allocate<CardInfo>(snd_ctl_card_info_malloc);
     if (!info)
