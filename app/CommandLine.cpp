@@ -44,8 +44,9 @@ on the simulated card unless --driver simulated or TARVENDOQUIL_DRIVER asks:
   --presets      list the presets' names, one per line
   --delete-preset NAME
                  remove one preset
-  --list-cards   one line per ALSA card: number, id, driver, name and the
-                 panel's controls it lacks; "*" marks the card the panel drives
+  --list-cards   one line per ALSA card: number, id, driver, name, the
+                 panel's controls it lacks and whether the panel starts on it;
+                 "*" marks the card the panel drives
   --restore-at-login on|off
                  write or remove an autostart entry that runs "tarvendoquil
                  --load" (with --preset NAME) at each login, on the card that
@@ -108,7 +109,7 @@ int withOutputWritten(int status)
 }
 
 // The value of an option given at most once, or why not.
-std::optional<std::string> cardOption(const QCommandLineParser &parser, const QCommandLineOption &option, QString &refusal)
+std::optional<std::string> singleValue(const QCommandLineParser &parser, const QCommandLineOption &option, QString &refusal)
 {
     const QStringList values = parser.values(option);
     if (values.isEmpty())
@@ -157,8 +158,8 @@ CommandLineOutcome run(int argc, const char *const *argv)
         return {0, {}};
     }
     QString refusal;
-    const std::optional<std::string> cardName = cardOption(parser, card, refusal);
-    const std::optional<std::string> driverName = cardOption(parser, driver, refusal);
+    const std::optional<std::string> cardName = singleValue(parser, card, refusal);
+    const std::optional<std::string> driverName = singleValue(parser, driver, refusal);
     if (refusal.isEmpty() && driverName && *driverName != "alsa" && *driverName != "simulated")
         refusal = QStringLiteral("--driver takes \"alsa\" or \"simulated\"");
     if (!refusal.isEmpty())
