@@ -102,9 +102,12 @@ int refuse(const QString &reason)
 // A command whose output did not arrive has not done what it was asked.
 int withOutputWritten(int status)
 {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout))
         return status;
-    sayLine(std::string("cannot write the output: ") + std::strerror(errno));
+    // An earlier write that failed left no reason behind; a failed flush did.
+    sayLine(flushed ? std::string("cannot write the output") : std::string("cannot write the output: ") + std::strerror(error));
     return 1;
 }
 
