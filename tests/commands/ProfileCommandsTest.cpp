@@ -134,6 +134,7 @@ void ProfileCommandsTest::init()
 {
     QFile::remove(testProfileFile());
     QFile::remove(simulatedStateFile());
+    QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart")).removeRecursively();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -546,6 +547,7 @@ void ProfileCommandsTest::statusesTellWhatTheCardTook()
     QVERIFY2(card.contains(loadWrote ? "Wave Playback Volume=20,21" : "Wave Playback Volume=60,61"), card.join(' ').constData());
     QVERIFY2(card.contains("Master Playback Volume=31,31"), card.join(' ').constData());
     QCOMPARE(writesLogged(path("writes")).size(), loadWrote ? 20 : 0);
+    QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart"));
 }
 
 // A simulated card that cannot save what --load writes has not kept it: status
