@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "commands/DesktopId.h"
 #include "app/DisplayOpening.h"
+#include "translations/WindowLanguages.h"
 #include "ui/UnitVolume.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ int main(int argc, char **argv)
 
     const std::unique_ptr<QApplication> app = openDisplay(argc, argv);
     QGuiApplication::setDesktopFileName(QLatin1String(DesktopId));
+    // Only the window speaks the user's language; the commands above stay English.
+    installWindowLanguages(*app, userLanguages());
 
     TFormVolume FormVolume;
     FormVolume.show();

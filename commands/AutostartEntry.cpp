@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/AutostartEntry.h"
 
-#include "system/StderrLine.h"
 #include "commands/DesktopId.h"
+#include "system/StderrLine.h"
+#include "system/UserFiles.h"
+#include "system/XdgFolders.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QByteArrayList>
+#include <QStringList>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 namespace
 {
@@ -20,30 +17,12 @@ constexpr char Program[] = "tarvendoquil";
 // The command line's characters that need quoting; a preset name has only the space of them.
 constexpr QLatin1StringView Reserved{" \t\n\"'\\><~|&;$*?#()`"};
 
-QString autostartFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1StringView("/autostart");
-}
+// An entry is a few hundred bytes; a larger file is not ours.
+constexpr int EntryLimitKiB = 64;
 
 void reportFailure(const QString &doing, const QString &reason)
 {
     sayLine(QStringLiteral("cannot %1 the autostart entry \"%2\": %3").arg(doing, autostartEntryPath(), reason).toLocal8Bit());
-}
-
-// Whatever lies in the folder runs at login: it must be the user's own, and no
-// one else may put or replace a file there.
-QString folderProblem(const QString &path)
-{
-    if (!QDir().mkpath(path))
-        return QStringLiteral("its folder cannot be created");
-    const QFileInfo folder(path);
-    if (!folder.isDir())
-        return QStringLiteral("its folder is not a folder");
-    if (folder.ownerId() != ::getuid())
-        return QStringLiteral("its folder belongs to another user");
-    if (folder.permissions() & (QFile::WriteGroup | QFile::WriteOther))
-        return QStringLiteral("its folder is open to other users");
-    return {};
 }
 
 // The value of key in the [Desktop Entry] group, as written in the file.
@@ -128,7 +107,7 @@ std::optional<QByteArray> unescapedValue(const QByteArray &value)
 
 QString autostartEntryPath()
 {
-    return autostartFolder() + QLatin1StringView("/tarvendoquil-restore.desktop");
+    return ourFolder(XdgFolder::Autostart).path + QLatin1StringView("/tarvendoquil-restore.desktop");
 }
 
 std::optional<QByteArray> autostartEntryText(const QStringList &cardArguments, const std::optional<QString> &preset)
@@ -162,13 +141,16 @@ bool writeAutostartEntry(const QStringList &cardArguments, const std::optional<Q
         reportFailure(QStringLiteral("write"), QStringLiteral("the card's name holds a control character"));
         return false;
     }
-    if (const QString problem = folderProblem(autostartFolder()); !problem.isEmpty()) {
+    // Whatever lies in the folder runs at login: it must be the user's own, and
+    // no one else may put or replace a file there.
+    if (const FileRefusal problem = ourFolder(XdgFolder::Autostart, FolderUse::Write).problem; !problem.isEmpty()) {
         reportFailure(QStringLiteral("write"), problem);
         return false;
     }
-    QSaveFile file(autostartEntryPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(*text) < 0 || !file.commit()) {
-        reportFailure(QStringLiteral("write"), file.errorString());
+    const FileRefusal problem = replaceUserFile(autostartEntryPath(), EntryLimitKiB, Durability::Flushed,
+                                                [&text](const QByteArray &) { return text; });
+    if (!problem.isEmpty()) {
+        reportFailure(QStringLiteral("write"), problem);
         return false;
     }
     return true;
@@ -176,11 +158,8 @@ bool writeAutostartEntry(const QStringList &cardArguments, const std::optional<Q
 
 bool removeAutostartEntry()
 {
-    QFile file(autostartEntryPath());
-    if (!QFileInfo(file).exists() && !QFileInfo(file).isSymLink())
-        return true;
-    if (!file.remove()) {
-        reportFailure(QStringLiteral("remove"), file.errorString());
+    if (const FileRefusal problem = removeUserFile(autostartEntryPath()); !problem.isEmpty()) {
+        reportFailure(QStringLiteral("remove"), problem);
         return false;
     }
     return true;
@@ -188,11 +167,14 @@ bool removeAutostartEntry()
 
 AutostartState readAutostartEntry()
 {
-    QFile file(autostartEntryPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // An entry is a few hundred bytes; a larger file is not ours.
-    const QByteArray text = file.read(64 * 1024);
+    const UserFileRead read = readUserFile(autostartEntryPath(), EntryLimitKiB);
+    if (!read.problem.isEmpty()) {
+        reportFailure(QStringLiteral("read"), read.problem);
+        AutostartState refused;
+        refused.refused = true;
+        return refused;
+    }
+    const QByteArray &text = read.content;
     AutostartState state;
     const std::optional<QByteArray> hidden = desktopEntryValue(text, "Hidden");
     const std::optional<QByteArray> exec = desktopEntryValue(text, "Exec");

@@ -18,12 +18,18 @@ QString autostartEntryPath();
 // Nothing when an argument cannot go into a desktop entry (a control character).
 std::optional<QByteArray> autostartEntryText(const QStringList &cardArguments, const std::optional<QString> &preset);
 
+// The entry is reached as the profile is (system/UserFiles.h): the user's own
+// links are followed, nothing else that stands at its place is read, written
+// or removed.
+
 // Writes the entry whole, atomically, into a folder of the user's own that no
-// one else may write to; false, with one line on stderr, when it cannot.
+// one else may write to; false, with one line on stderr, when it cannot, and
+// the entry that was there stays as it was.
 bool writeAutostartEntry(const QStringList &cardArguments, const std::optional<QString> &preset);
 
-// Removes the entry; true when it is gone or was never there; false, with one
-// line on stderr, when it stays.
+// Removes the entry (a link of the user's own there, not what it leads to);
+// true when it is gone or was never there; false, with one line on stderr,
+// when it stays.
 bool removeAutostartEntry();
 
 struct AutostartState {
@@ -33,6 +39,7 @@ struct AutostartState {
     std::optional<QString> card;    // when it runs "tarvendoquil --load --card NAME"
     std::optional<QString> driver;  // when it runs "tarvendoquil --load --driver alsa|simulated"
     bool loadsTheProfile = false;   // it runs "tarvendoquil --load", with or without these
+    bool refused = false;           // what stands at its place cannot be read, said in one line on stderr
 };
 AutostartState readAutostartEntry();
 

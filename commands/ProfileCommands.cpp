@@ -98,9 +98,8 @@ QString cardOfEntry(const AutostartState &state)
 
 // What the entry does, as one line: whatever it holds, its control characters
 // are written escaped, as on stderr.
-void sayAutostartState()
+void sayAutostartState(const AutostartState &state)
 {
-    const AutostartState state = readAutostartEntry();
     QString line;
     if (!state.on)
         line = QStringLiteral("off");
@@ -116,7 +115,10 @@ void sayAutostartState()
 int restoreAtLogin(const std::optional<bool> on, const std::optional<QString> &preset, const CardRequest &request)
 {
     if (!on) {
-        sayAutostartState();
+        const AutostartState state = readAutostartEntry();
+        if (state.refused)
+            return Failed;
+        sayAutostartState(state);
         return 0;
     }
     if (!*on)

@@ -2,11 +2,14 @@
 #include "controls/DecibelTips.h"
 
 #include "controls/FieldComponents.h"
+#include "controls/LevelBoxKeys.h"
 #include "mixer/Driver.h"
 #include "mixer/MixerAccess.h"
 
 #include <QAbstractSlider>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,18 +30,21 @@ public:
         , m_edit(edit)
         , m_control(control)
         , m_texts(std::size_t(std::max(0, slider->maximum() - slider->minimum()) + 1))
+        , m_keysText(levelBoxKeysText(*slider))
     {
     }
 
     void show()
     {
         const QString &text = textAt(m_slider->value());
-        if (text == m_shown)
+        if (m_shown && text == *m_shown)
             return;
         m_shown = text;
         m_slider->setToolTip(text);
         m_slider->setAccessibleDescription(text);
         m_edit->setToolTip(text);
+        // The box also tells how to change the level from it.
+        m_edit->setAccessibleDescription(text.isEmpty() ? m_keysText : text + QStringLiteral(". ") + m_keysText);
     }
 
 private:
@@ -54,7 +60,8 @@ private:
     QLineEdit *const m_edit;
     const char *const m_control;
     std::vector<std::optional<QString>> m_texts; // by position; none where not asked yet
-    QString m_shown;
+    const QString m_keysText;
+    std::optional<QString> m_shown; // none before the first show
 };
 }
 
@@ -64,14 +71,18 @@ QString decibelText(const DecibelLevel &level)
     case DecibelLevel::Kind::NoScale:
         return {};
     case DecibelLevel::Kind::Muted:
-        return QStringLiteral("muted");
+        return QCoreApplication::translate("DecibelTips", "muted");
     case DecibelLevel::Kind::Gain:
         break;
     }
     // Tenths, half away from zero; what rounds to zero has no sign.
     const std::int32_t tenths = (std::abs(level.hundredths) + 5) / 10;
     const QString sign = tenths == 0 ? QString() : level.hundredths < 0 ? QString(MinusSign) : QStringLiteral("+");
-    return sign + QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10) + QStringLiteral(" dB");
+    // The locale's digits and decimal sign ("20.0", "20,0"); the sign stays ours.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString magnitude = locale.toString(tenths / 10) + locale.decimalPoint() + locale.toString(tenths % 10);
+    return QCoreApplication::translate("DecibelTips", "%1 dB").arg(sign + magnitude);
 }
 
 void ShowLevelsInDecibels(const PanelComponents &components)

@@ -3,6 +3,8 @@
 
 #include "mixer/Driver.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 #include <string_view>
 
@@ -26,8 +28,12 @@ QString VersionText(std::int32_t version)
 
 QStringList DriverInformationLines()
 {
+    // The labels in the window's language; the values as the driver gives them.
+    const auto line = [](const char *label, const QString &value) {
+        return QCoreApplication::translate("DriverInformation", label).arg(value);
+    };
     QStringList lines;
-    lines << QStringLiteral("uniaudio version: ") + VersionText(DriverVersion());
+    lines << line(QT_TRANSLATE_NOOP("DriverInformation", "uniaudio version: %1"), VersionText(DriverVersion()));
 
     const std::int32_t cardCount = DriverCardCount();
     for (std::int32_t card = 0; card < cardCount; ++card) {
@@ -35,13 +41,13 @@ QStringList DriverInformationLines()
         // than the previous card's.
         TCardInfo info{};
         DriverCardInfo(card, &info);
-        lines << QStringLiteral("card no: ") + QString::number(card)
-              << QStringLiteral("card type: ") + QString::number(info.CardType)
-              << QStringLiteral("card id: ") + roomText(info.Id)
-              << QStringLiteral("driver: ") + roomText(info.Driver)
-              << QStringLiteral("name: ") + roomText(info.Name)
-              << QStringLiteral("longname: ") + roomText(info.LongName)
-              << QStringLiteral("mixername: ") + roomText(info.MixerName);
+        lines << line(QT_TRANSLATE_NOOP("DriverInformation", "card no: %1"), QString::number(card))
+              << line(QT_TRANSLATE_NOOP("DriverInformation", "card type: %1"), QString::number(info.CardType))
+              << line(QT_TRANSLATE_NOOP("DriverInformation", "card id: %1"), roomText(info.Id))
+              << line(QT_TRANSLATE_NOOP("DriverInformation", "driver: %1"), roomText(info.Driver))
+              << line(QT_TRANSLATE_NOOP("DriverInformation", "name: %1"), roomText(info.Name))
+              << line(QT_TRANSLATE_NOOP("DriverInformation", "longname: %1"), roomText(info.LongName))
+              << line(QT_TRANSLATE_NOOP("DriverInformation", "mixername: %1"), roomText(info.MixerName));
     }
     return lines;
 }

@@ -8,11 +8,11 @@
 
 #include <functional>
 
-// The profile file on disk, reached so that nothing found at its place can
-// hang the caller, flood its memory or redirect a write: no FIFO, device or
-// folder is opened, no file over ProfileLimitKiB is read, and no link that
-// another user owns is followed. A link of the user's own, such as a dotfile
-// kept in a repository, is followed to its file.
+// The profile file on disk, reached as every file of ours that the user may
+// keep elsewhere is (system/UserFiles.h): no FIFO, device or folder is opened,
+// no file over ProfileLimitKiB is read, and no link that another user owns is
+// followed; a link of the user's own, such as a dotfile kept in a repository,
+// is followed to its file.
 
 inline constexpr int ProfileLimitKiB = 1024;
 
@@ -29,7 +29,7 @@ ProfileRead readProfileFile(const QString &path);
 
 // Changes the file at path through edit, which gives false when there is
 // nothing to change, and replaces it whole, flushed to the disk, under the lock
-// <path>.lock; a file over the size bound is replaced by one that holds only
-// what edit put in. The problem, in words that follow the file's name; empty
-// when the file holds the change now, or there was nothing to change.
+// <path>.lock. A file over the size bound is left as it is, and so is one that
+// the change would take past it. The problem, in words that follow the file's
+// name; empty when the file holds the change now, or there was nothing to change.
 QString changeProfileFile(const QString &path, const std::function<bool(ProfileIni &)> &edit);

@@ -35,18 +35,23 @@ ReadProfile readProfile(const QString &application)
     ReadProfile profile{profileFilePath(application), ProfileIni(), {}};
     const ProfileRead read = readProfileFile(profile.fileName);
     profile.problem = read.problem;
-    if (profile.problem.isEmpty()) {
+    if (profile.problem.isEmpty())
         profile.ini = ProfileIni(read.content);
-        if (profile.ini.isMalformed())
-            profile.problem = QStringLiteral("the file is malformed");
-    }
     return profile;
 }
 
-ProfileOutcome changeProfile(const QString &application, const std::function<bool(ProfileIni &)> &edit)
+// A change that the editor refuses leaves the file as it was, and says why.
+ProfileOutcome changeProfile(const QString &application, const std::function<ProfileIni::Change(ProfileIni &)> &edit)
 {
     ProfileOutcome outcome{false, profileFilePath(application), {}};
-    outcome.problem = changeProfileFile(outcome.fileName, edit);
+    QString refusal;
+    outcome.problem = changeProfileFile(outcome.fileName, [&](ProfileIni &ini) {
+        const ProfileIni::Change change = edit(ini);
+        refusal = change.problem;
+        return change.changed;
+    });
+    if (outcome.problem.isEmpty())
+        outcome.problem = refusal;
     outcome.done = outcome.problem.isEmpty();
     return reported(outcome, Access::Write);
 }
@@ -57,10 +62,7 @@ ProfileOutcome WriteProfileEntry(const QString &application, const QString &key,
     if (length < 0 || (data == nullptr && length > 0) || normalizedProfileKey(key).isEmpty())
         return {false, profileFilePath(application), {}};
     const QByteArray bytes(static_cast<const char *>(data), length);
-    return changeProfile(application, [&](ProfileIni &ini) {
-        ini.setBytes(key, bytes);
-        return true;
-    });
+    return changeProfile(application, [&](ProfileIni &ini) { return ini.setBytes(key, bytes); });
 }
 
 bool WriteProfileData(const QString &application, const QString &key, const void *data, qint32 length)
@@ -80,10 +82,14 @@ ProfileOutcome QueryProfileEntry(const QString &application, const QString &key,
         return reported(outcome, Access::Read);
     // A value of another size belongs to another writer: part of it in the
     // caller's record would be worse than none.
-    const std::optional<QByteArray> bytes = profile.ini.bytes(key);
-    if (!bytes || bytes->size() != capacity)
+    const ProfileIni::Entry entry = profile.ini.entry(key);
+    if (entry.state == ProfileIni::State::Malformed) {
+        outcome.problem = QStringLiteral("its entry \"%1\" on line %2 is malformed").arg(normalizedProfileKey(key)).arg(entry.line);
+        return reported(outcome, Access::Read);
+    }
+    if (entry.state != ProfileIni::State::Bytes || entry.bytes.size() != capacity)
         return outcome;
-    std::memcpy(buffer, bytes->constData(), std::size_t(bytes->size()));
+    std::memcpy(buffer, entry.bytes.constData(), std::size_t(capacity));
     length = capacity;
     outcome.done = true;
     return outcome;

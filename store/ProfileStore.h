@@ -14,10 +14,11 @@
 // preset "Presets/Speakers" is the key Speakers in the section [Presets].
 //
 // Nothing at the file's place hangs a call or floods its memory: a FIFO, a
-// device or a folder there is neither read nor written, nor is a file over
-// 1 MiB read; a link that another user owns is not followed; a folder that
-// others may write into is not written into; a lock that stays busy is given up
-// after a second. Every such problem is one line on stderr.
+// device or a folder there is neither read nor written; a file over 1 MiB is
+// neither read nor replaced, and no change makes a file pass that bound; a link
+// that another user owns is not followed; a folder that others may write into
+// is not written into; a lock that stays busy is given up after a second. Every
+// such problem is one line on stderr.
 
 // Where the panel keeps its settings record.
 inline constexpr QLatin1StringView ProfileApplication{"Tarvendoquil"};
@@ -31,8 +32,9 @@ bool WriteProfileData(const QString &application, const QString &key, const void
 // length goes in as the capacity of buffer and comes back as the number of bytes
 // delivered. Only a binary value of exactly that capacity is delivered; anything
 // else (no entry, a longer or shorter value, a text) delivers nothing, gives
-// false and leaves buffer untouched. An unreadable, oversized or malformed file
-// also puts one line on stderr.
+// false and leaves buffer untouched. An unreadable or oversized file, or an entry
+// under key that cannot be read (one meant as binary, or with a quote never
+// closed), also puts one line on stderr.
 bool QueryProfileData(const QString &application, const QString &key, void *buffer, qint32 &length);
 
 // The keys of one group of the profile, sorted ("Presets" gives the presets' names).

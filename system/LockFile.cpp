@@ -3,9 +3,11 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -17,6 +19,9 @@
 
 // What a helper and its caller share: the helper may outlive the wait.
 struct LockFile::Waiter {
+    // Set as soon as flock returns, before the helper takes the mutex: it is
+    // about to let go or hand over, no longer waiting for a holder.
+    std::atomic<bool> returned = false;
     std::mutex mutex;
     std::condition_variable done;
     bool locked = false;
@@ -34,24 +39,68 @@ int openLockFile(int folder, const QByteArray &name, int &error)
     return fd;
 }
 
-// Blocks until the lock is taken on its own opening of the file; a caller
-// that gave up meanwhile gets nothing, and the lock is let go at once.
+// Blocks until the lock is taken on its own opening of the file, then wakes
+// the caller, also when flock fails; a caller that gave up meanwhile gets
+// nothing, and the lock is let go at once, before the helper counts as finished.
 void waitForLock(FileDescriptor fd, std::shared_ptr<LockFile::Waiter> waiter)
 {
     int result = 0;
     while ((result = ::flock(fd.get(), LOCK_EX)) != 0 && errno == EINTR) {
     }
     const int error = result == 0 ? 0 : errno;
+    waiter->returned = true;
     const std::lock_guard lock(waiter->mutex);
+    if (waiter->abandoned || error != 0)
+        fd.reset(); // lets the lock go
+    else
+        fd.release(); // the caller takes the descriptor over
     waiter->finished = true;
     waiter->error = error;
-    if (waiter->abandoned || error != 0)
-        return; // closing fd lets the lock go
-    waiter->locked = true;
-    // The caller takes the descriptor over; it is not closed here.
-    fd.release();
-    waiter->done.notify_one();
+    waiter->locked = error == 0 && !waiter->abandoned;
+    waiter->done.notify_all();
 }
+
+// The helpers of this process that still wait after their callers gave up,
+// by the lock file they wait on: one at most per lock file, whichever LockFile
+// object started it, so that no number of refusals piles up threads or descriptors.
+class AbandonedWaiters
+{
+public:
+    static AbandonedWaiters &ofProcess()
+    {
+        static AbandonedWaiters waiters;
+        return waiters;
+    }
+
+    // Whether a helper still waits on that lock file; forgets those that finished.
+    bool isWaiting(const QByteArray &lock)
+    {
+        const std::lock_guard guard(m_mutex);
+        const auto found = m_waiters.find(lock);
+        if (found == m_waiters.end())
+            return false;
+        {
+            LockFile::Waiter &waiter = *found->second;
+            std::unique_lock waiting(waiter.mutex);
+            if (!waiter.finished && !waiter.returned)
+                return true;
+            // One that has the lock already lets it go in a moment.
+            waiter.done.wait(waiting, [&waiter] { return waiter.finished; });
+        }
+        m_waiters.erase(found);
+        return false;
+    }
+
+    void add(const QByteArray &lock, std::shared_ptr<LockFile::Waiter> waiter)
+    {
+        const std::lock_guard guard(m_mutex);
+        m_waiters.insert_or_assign(lock, std::move(waiter));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<QByteArray, std::shared_ptr<LockFile::Waiter>> m_waiters;
+};
 }
 
 LockFile::LockFile(QByteArray name)
@@ -98,20 +147,33 @@ FileProblem LockFile::acquire(int folder, std::chrono::milliseconds patience)
             continue;
         if (errno != EWOULDBLOCK)
             return FileProblem("cannot be locked: ") + std::strerror(errno);
-        return waitFor(folder, patience);
+        // While a helper still waits on this very lock file, whichever object
+        // started it, the lock is given up at once.
+        const QByteArray identity = identityIn(folder);
+        if (AbandonedWaiters::ofProcess().isWaiting(identity))
+            return stuckFor(patience);
+        return waitFor(folder, identity, patience);
     }
 }
 
-FileProblem LockFile::waitFor(int folder, std::chrono::milliseconds patience)
+QByteArray LockFile::identityIn(int folder) const
 {
-    const QByteArray stuck = "stayed locked by another program for " + QByteArray::number(qlonglong(patience.count())) + " ms";
-    if (m_abandoned) {
-        const std::lock_guard lock(m_abandoned->mutex);
-        if (!m_abandoned->finished)
-            return stuck;
-    }
-    m_abandoned.reset();
+    if (folder == AT_FDCWD)
+        return m_name;
+    // A folder held by its descriptor is named by what it is, not by a path.
+    struct stat status;
+    if (::fstat(folder, &status) != 0)
+        return m_name;
+    return QByteArray::number(qulonglong(status.st_dev)) + ':' + QByteArray::number(qulonglong(status.st_ino)) + '/' + m_name;
+}
 
+FileProblem LockFile::stuckFor(std::chrono::milliseconds patience)
+{
+    return "stayed locked by another program for " + QByteArray::number(qlonglong(patience.count())) + " ms";
+}
+
+FileProblem LockFile::waitFor(int folder, const QByteArray &identity, std::chrono::milliseconds patience)
+{
     // Its own opening of the file: a lock belongs to the opening, so the
     // helper's lock is this caller's once it is handed over.
     int error = 0;
@@ -125,15 +187,17 @@ FileProblem LockFile::waitFor(int folder, std::chrono::milliseconds patience)
     std::thread(waitForLock, std::move(fd), waiter).detach();
 
     std::unique_lock lock(waiter->mutex);
-    if (waiter->done.wait_for(lock, patience, [&waiter] { return waiter->finished; }) && waiter->locked) {
+    waiter->done.wait_for(lock, patience, [&waiter] { return waiter->finished; });
+    if (waiter->locked) {
         m_waitedFd.reset(waitedFd);
         return {};
     }
     if (waiter->finished)
         return FileProblem("cannot be locked: ") + std::strerror(waiter->error);
     waiter->abandoned = true;
-    m_abandoned = std::move(waiter);
-    return stuck;
+    lock.unlock();
+    AbandonedWaiters::ofProcess().add(identity, std::move(waiter));
+    return stuckFor(patience);
 }
 
 void LockFile::release()

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <chrono>
-#include <memory>
 
 // An advisory lock on a file of its own, which orders the writers of the file
 // beside it: cheap, and the kernel drops it when a holder dies. The lock file is
@@ -19,7 +18,8 @@
 // however many others wait too; the wait runs on a short-lived helper thread
 // of its own, so that a holder that never lets go costs the caller no more
 // than its patience. While such a helper still waits for a stuck holder, no
-// other is started: the lock is then given up at once.
+// other is started on that lock file in this process, by this object or any
+// other: the lock is then given up at once, and nothing stays open or started.
 class LockFile
 {
 public:
@@ -45,13 +45,14 @@ public:
 
 private:
     FileProblem open(int folder);
-    FileProblem waitFor(int folder, std::chrono::milliseconds patience);
+    // What names the lock file within the process, whatever object reaches it.
+    QByteArray identityIn(int folder) const;
+    static FileProblem stuckFor(std::chrono::milliseconds patience);
+    FileProblem waitFor(int folder, const QByteArray &identity, std::chrono::milliseconds patience);
 
     const QString m_path;
     const QByteArray m_name;
     FileDescriptor m_fd;
     // The lock as a helper took it, on its own opening of the file; closed to release.
     FileDescriptor m_waitedFd;
-    // The helper that is still waiting after its caller gave up, if any.
-    std::shared_ptr<Waiter> m_abandoned;
 };

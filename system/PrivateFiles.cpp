@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "system/PrivateFiles.h"
 
+#include <QByteArrayView>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -161,11 +165,17 @@ SmallFile readSmallRegularFile(const QString &path, int maxKiB)
 
 namespace
 {
+// What ends the name of every side file of ours, so that one left behind by a
+// writer that was killed can be told from anybody else's file.
+constexpr char SideFileEnding[] = ".tarvendoquil-part";
+// Far longer than any write of ours takes.
+constexpr std::int64_t StaleSideFileNs = std::int64_t(60) * 1'000'000'000;
+
 // A name beside name that nobody has taken: made exclusively, mode 0600.
 FileDescriptor createSideFile(int folder, const QByteArray &name, QByteArray &sideName)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        sideName = name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        sideName = name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + SideFileEnding;
         FileDescriptor fd(::openat(folder, sideName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (fd.isOpen() || errno != EEXIST)
             return fd;
@@ -173,10 +183,36 @@ FileDescriptor createSideFile(int folder, const QByteArray &name, QByteArray &si
     errno = EEXIST;
     return FileDescriptor();
 }
+
+// Removes the side files of ours in the folder that are older than a writer
+// could be: what a killed writer left. Anything else is left alone.
+void removeStaleSideFiles(int folder)
+{
+    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR *const entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    while (const dirent *const entry = ::readdir(entries)) {
+        const QByteArrayView name(entry->d_name);
+        if (!name.endsWith(SideFileEnding))
+            continue;
+        struct stat status;
+        if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid() && nanoseconds(now) - nanoseconds(status.st_mtim) > StaleSideFileNs)
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
 }
 
 FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &content, Durability durability, FileDescriptor *written)
 {
+    removeStaleSideFiles(folder);
     QByteArray sideName;
     FileDescriptor fd = createSideFile(folder, name, sideName);
     if (!fd.isOpen())
@@ -202,5 +238,9 @@ FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &co
 
 FileProblem replaceFile(const QString &path, const QByteArray &content, Durability durability)
 {
-    return replaceFile(AT_FDCWD, QFile::encodeName(path), content, durability);
+    const QFileInfo file(path);
+    const FileDescriptor folder(::open(QFile::encodeName(file.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
+        return failed("cannot be written", errno);
+    return replaceFile(folder.get(), QFile::encodeName(file.fileName()), content, durability);
 }

@@ -72,8 +72,10 @@ enum class Durability { Cached, Flushed };
 
 // Writes content to a file of a fresh name in the folder, with mode 0600, and
 // renames it over name, so a reader sees the old file or the new one, never a
-// part. Whatever fails, no file of the fresh name is left behind. When it
-// succeeds, written holds the new file, open, if asked for.
+// part. The rename comes only when every write succeeded: whatever fails, the
+// old file stays as it was and no file of the fresh name is left behind. A side
+// file of ours older than a minute, which a killed writer left, is removed
+// first. When it succeeds, written holds the new file, open, if asked for.
 FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &content, Durability durability = Durability::Cached,
                         FileDescriptor *written = nullptr);
 // The same beside a path.

@@ -8,6 +8,8 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools
     qt6-svg-dev  # renders the launcher icons at build time; the program does not link it
+    qt6-l10n-tools qt6-tools-dev  # lupdate and lrelease, and their CMake functions, for the window's translations
+    qt6-translations-l10n  # Qt's own translations of its standard buttons, for the window's tests in other languages
     libasound2-dev
     libbenchmark-dev libxcb1-dev libxcb-record0-dev
     fonts-dejavu-core fonts-dejavu-extra

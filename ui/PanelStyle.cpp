@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/PanelStyle.h"
 
+#include "ui/ColourContrast.h"
+
 #include <qdrawutil.h>
 #include <QPainter>
 #include <QPolygonF>
@@ -44,6 +46,56 @@ void drawArrow(QPainter &painter, const QRect &area, qreal angle, const QBrush &
     painter.drawPolygon(placing.map(up));
     painter.restore();
 }
+}
+
+QColor PanelStyle::focusFrameColour(const QPalette &palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, base) >= contrastRatio(white, base) ? black : white;
+}
+
+void PanelStyle::drawFocusFrame(const QStyleOption &option, QPainter *painter)
+{
+    const QRect &outer = option.rect;
+    const int width = std::min({FocusFrameWidth, outer.width() / 2, outer.height() / 2});
+    const QColor colour = focusFrameColour(option.palette);
+    for (const QRect &side : QRegion(outer).subtracted(QRegion(outer.adjusted(width, width, -width, -width))))
+        painter->fillRect(side, colour);
+}
+
+void PanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    switch (element) {
+    case PE_FrameFocusRect:
+        drawFocusFrame(*option, painter);
+        break;
+    case PE_PanelLineEdit:
+        // The edit's own frame and background, then the focus frame over its edges.
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if ((option->state & State_HasFocus) != 0)
+            drawFocusFrame(*option, painter);
+        break;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        break;
+    }
+}
+
+void PanelStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *const box = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (element != CE_CheckBox || !box || (box->state & State_HasFocus) == 0) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The box and its caption as without the focus, then the frame around them.
+    QStyleOptionButton unfocused(*box);
+    unfocused.state &= ~State_HasFocus;
+    QProxyStyle::drawControl(element, &unfocused, painter, widget);
+    drawFocusFrame(*box, painter);
 }
 
 void PanelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,

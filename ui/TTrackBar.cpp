@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QWheelEvent>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -201,10 +203,41 @@ void TTrackBar::repeatStep()
     setValue(value() + m_repeatDirection * std::min(singleStep(), distance));
 }
 
+// Each whole notch is one line step through the setting rule, as an arrow key
+// would make it: away from the user (up) adds, towards the user subtracts, on
+// the horizontal slider too. The panel has no page to scroll, so a wheel over a
+// slider is always meant for it.
 void TTrackBar::wheelEvent(QWheelEvent *event)
 {
-    // Scrolling over the panel must never change a volume.
-    event->ignore();
+    event->accept();
+    if (m_dragging)
+        return;
+    // A system that inverts the deltas for natural scrolling says so; the
+    // slider follows the wheel itself.
+    const int turned = event->inverted() ? -event->angleDelta().y() : event->angleDelta().y();
+    m_wheelTurned += turned;
+    const int notches = m_wheelTurned / WheelNotch;
+    m_wheelTurned -= notches * WheelNotch;
+    const int step = notches < 0 ? -singleStep() : singleStep();
+    for (int notch = 0; notch < std::abs(notches); ++notch)
+        setValue(value() + step);
+}
+
+// The part of the slider that no sibling stacked above it covers (the Master
+// pair overlap by two pixels), so that the focus frame shows all round.
+QRect TTrackBar::uncoveredRect() const
+{
+    const QWidget *const parent = parentWidget();
+    if (!parent)
+        return rect();
+    const QObjectList &siblings = parent->children();
+    QRegion uncovered(rect());
+    for (auto above = std::find(siblings.begin(), siblings.end(), this); above != siblings.end(); ++above) {
+        const auto *const sibling = qobject_cast<const QWidget *>(*above);
+        if (sibling && sibling != this && !sibling->isHidden() && !sibling->isWindow())
+            uncovered -= sibling->geometry().translated(-pos());
+    }
+    return uncovered.boundingRect();
 }
 
 void TTrackBar::paintEvent(QPaintEvent *)
@@ -253,6 +286,7 @@ void TTrackBar::paintEvent(QPaintEvent *)
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
+        option.rect = uncoveredRect();
         option.backgroundColor = pal.color(QPalette::Window);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }

@@ -11,7 +11,7 @@
 // holding the button there repeats line steps every 400 ms until the thumb
 // reaches the pointer, the end of a drag raises OnChange once more, ticks on a
 // chosen side, a small fixed thumb, an optional highlight from the minimum to
-// the thumb, and a wheel that does nothing.
+// the thumb, and a wheel that steps by lines as the arrow keys do.
 //
 // Setting the position from code follows QAbstractSlider::setValue: the value is
 // limited to the range, an unchanged value is silent, otherwise it is stored,
@@ -40,6 +40,8 @@ public:
     static constexpr int ThumbBreadth = 12; // across the track
     static constexpr int TickLength = 3;
     static constexpr int RepeatInterval = 400; // ms
+    // One notch of a mouse wheel, in the eighths of a degree that Qt reports.
+    static constexpr int WheelNotch = 120;
 
     explicit TTrackBar(QWidget *parent = nullptr);
 
@@ -79,6 +81,7 @@ private:
     int directionTo(QPoint point) const;
     void repeatStep();
     void updateSelection();
+    QRect uncoveredRect() const;
 
     TickSide m_tickSide = TicksBothSides;
     int m_tickFrequency = 1;
@@ -90,5 +93,7 @@ private:
     int m_dragGrip = 0; // pointer offset from the thumb's leading edge when the drag began
     int m_repeatDirection = 0;
     QPoint m_pointer;
+    // What a touchpad has turned of a notch so far, away from the user positive.
+    int m_wheelTurned = 0;
     QTimer m_repeat{this};
 };

@@ -4,6 +4,7 @@
 #include "controls/BoxTips.h"
 #include "controls/CardFollowing.h"
 #include "controls/DecibelTips.h"
+#include "controls/LevelBoxKeys.h"
 #include "mixer/Driver.h"
 #include "mixer/MixerAccess.h"
 #include "ui/PanelStyle.h"
@@ -13,8 +14,10 @@
 #include "ui/WindowCaption.h"
 #include "ui_UnitVolume.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -44,6 +47,13 @@ std::unique_ptr<Ui::FormVolume> buildComponents(QWidget *form)
     auto ui = std::make_unique<Ui::FormVolume>();
     ui->setupUi(form);
     return ui;
+}
+
+// The text area's first two lines: the program and its version.
+QString aboutText()
+{
+    return TFormVolume::tr("Tarvendoquil, mixer panel for the Creative SB Live! 5.1") + QLatin1Char('\n')
+        + TFormVolume::tr("Version %1 (c) 2026 the Tarvendoquil developers").arg(QLatin1String(TARVENDOQUIL_VERSION));
 }
 
 // The picture, and the same at twice the size, pixel for pixel, for high-density screens.
@@ -110,17 +120,23 @@ TFormVolume::TFormVolume(QWidget *parent)
     , MemoAbout(m_ui->MemoAbout)
     , m_components(findPanelComponents(*this))
 {
+    MemoAbout->setPlainText(aboutText());
     setWindowIcon(iconWithDoubleSize(Pictures::WindowIcon));
     setWindowTitle(captionForCard(windowTitle(), installedDriver().isSimulated()));
     setFixedSize(size());
 
-    // Group boxes and scroll bars painted without images or worker threads.
+    // Group boxes and scroll bars painted without images or worker threads,
+    // and a focus that can be seen on the blue.
     auto *const panelStyle = new PanelStyle;
     panelStyle->setParent(this);
-    for (QWidget *const part : findChildren<QGroupBox *>())
-        part->setStyle(panelStyle);
-    for (QWidget *const part : findChildren<QScrollBar *>())
-        part->setStyle(panelStyle);
+    const auto drawnByPanelStyle = [](const QWidget *part) {
+        return qobject_cast<const QGroupBox *>(part) || qobject_cast<const QScrollBar *>(part) || qobject_cast<const TTrackBar *>(part)
+            || qobject_cast<const QCheckBox *>(part) || qobject_cast<const QLineEdit *>(part);
+    };
+    for (QWidget *const part : findChildren<QWidget *>()) {
+        if (drawnByPanelStyle(part))
+            part->setStyle(panelStyle);
+    }
 
     // No component has a menu of its own: every request goes up to the window.
     for (QWidget *const child : findChildren<QWidget *>())
@@ -145,6 +161,7 @@ TFormVolume::TFormVolume(QWidget *parent)
     // What pointing at a component tells, and a screen reader: levels in dB, what each box does.
     ShowLevelsInDecibels(m_components);
     TellWhatBoxesDo(m_components);
+    LetLevelBoxesStepTheirSliders(m_components);
     followCard();
 }
 

@@ -19,13 +19,14 @@
 namespace
 {
 // A panel started from the desktop's menu has no terminal for the store's
-// line, so a file that let a command down is also said in the window.
+// line, so a file that let a command down is also said in the window: the
+// failed pattern with the file as %1 and the store's words, English as on
+// stderr, as %2.
 void warnOfProfileProblem(QWidget *window, const ProfileOutcome &outcome, const QString &failed)
 {
     if (outcome.problem.isEmpty())
         return;
-    QMessageBox::warning(window, window->windowTitle(),
-                         failed.arg(outcome.fileName) + QStringLiteral(":\n") + outcome.problem + QLatin1Char('.'));
+    QMessageBox::warning(window, window->windowTitle(), failed.arg(outcome.fileName, outcome.problem));
 }
 }
 
@@ -67,10 +68,10 @@ void TFormVolume::MenuItemSaveOnClick(QObject *)
     // A value that the card never gave would be stored as if it were the card's.
     if (const QString unread = unreadFieldsProblem(m_unreadFields); !unread.isEmpty()) {
         sayLine("nothing saved: " + unread.toLocal8Bit());
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("The settings were not saved:\n%1.").arg(unread));
+        QMessageBox::warning(this, windowTitle(), tr("The settings were not saved:\n%1.").arg(unread));
         return;
     }
-    warnOfProfileProblem(this, SaveSettingsToProfile(), QStringLiteral("The settings could not be saved to \"%1\""));
+    warnOfProfileProblem(this, SaveSettingsToProfile(), tr("The settings could not be saved to \"%1\":\n%2."));
 }
 
 void TFormVolume::MenuItemLoadOnClick(QObject *)
@@ -83,7 +84,7 @@ void TFormVolume::MenuItemLoadOnClick(QObject *)
     ShowSettings();
     SettingAll = false;
     // Said once the Load is over, as it never stops half-way.
-    warnOfProfileProblem(this, loaded, QStringLiteral("The settings could not be loaded from \"%1\""));
+    warnOfProfileProblem(this, loaded, tr("The settings could not be loaded from \"%1\":\n%2."));
 }
 
 void TFormVolume::TrackBarMasterLOnChange(QObject *)

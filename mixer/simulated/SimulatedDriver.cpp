@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
@@ -79,10 +78,7 @@ SimulatedDriver::SimulatedDriver(std::int32_t driverVersion, const QString &stat
 
 QString SimulatedDriver::defaultStateFilePath()
 {
-    // Qt refuses a runtime folder that is not the user's own or that others may
-    // enter, and says why on stderr; its fallback is checked the same way.
-    dropRelativeXdgFolder("XDG_RUNTIME_DIR");
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtime = ourFolder(XdgFolder::Runtime).path;
     return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tarvendoquil/simulated-card");
 }
 

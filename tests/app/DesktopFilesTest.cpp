@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -24,6 +25,15 @@ const QString BinaryDir = QStringLiteral(TARVENDOQUIL_APP_BINARY_DIR);
 // square that is more than half opaque (measured: 0.01).
 constexpr double MeanTolerance = 0.10;
 constexpr double CoverageTolerance = 0.05;
+
+// A file that the build configured, as text; none if it cannot be read.
+std::optional<QString> configuredText(const QString &file)
+{
+    QFile configured(BinaryDir + '/' + file);
+    if (!configured.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(configured.readAll());
+}
 
 QImage launcherPng(int size)
 {
@@ -93,12 +103,36 @@ void DesktopFilesTest::carriesTheVersion()
 {
     QFETCH(QString, file);
     QFETCH(QString, pattern);
-    QFile configured(BinaryDir + '/' + file);
-    QVERIFY2(configured.open(QIODevice::ReadOnly), qPrintable(configured.fileName()));
-    const QString text = QString::fromUtf8(configured.readAll());
+    const std::optional<QString> text = configuredText(file);
+    QVERIFY2(text, qPrintable(file));
     const QRegularExpression expected(pattern.arg(QRegularExpression::escape(QLatin1String(ProgramVersion))),
                                       QRegularExpression::MultilineOption);
-    QVERIFY2(expected.match(text).hasMatch(), qPrintable(expected.pattern()));
+    QVERIFY2(expected.match(*text).hasMatch(), qPrintable(expected.pattern()));
+}
+
+void DesktopFilesTest::speaksTheWindowsLanguages_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("patterns"); // %1 is the language
+    const QString desktopEntry = QLatin1String(DesktopId) + ".desktop";
+    const QString metainfo = QLatin1String(DesktopId) + ".metainfo.xml";
+    const QStringList entryKeys = {R"(^Name\[%1\]=\S)", R"(^GenericName\[%1\]=\S)", R"(^Comment\[%1\]=\S)"};
+    const QStringList metainfoTags = {R"(<name xml:lang="%1">[^<]+</name>)", R"(<summary xml:lang="%1">[^<]+</summary>)"};
+    for (const char *language : {"de", "fr"}) {
+        QTest::addRow("desktop entry, %s", language) << desktopEntry << QStringList(entryKeys).replaceInStrings("%1", language);
+        QTest::addRow("software-centre entry, %s", language) << metainfo << QStringList(metainfoTags).replaceInStrings("%1", language);
+    }
+}
+
+// The languages of the window also name and describe the program in menus and software centres.
+void DesktopFilesTest::speaksTheWindowsLanguages()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, patterns);
+    const std::optional<QString> text = configuredText(file);
+    QVERIFY2(text, qPrintable(file));
+    for (const QString &pattern : patterns)
+        QVERIFY2(QRegularExpression(pattern, QRegularExpression::MultilineOption).match(*text).hasMatch(), qPrintable(pattern));
 }
 
 void DesktopFilesTest::launcherIcon_data()

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void validates();
     void carriesTheVersion_data();
     void carriesTheVersion();
+    void speaksTheWindowsLanguages_data();
+    void speaksTheWindowsLanguages();
     void launcherIcon_data();
     void launcherIcon();
     void scalableIcon();

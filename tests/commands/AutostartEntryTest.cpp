@@ -8,11 +8,19 @@
 #include "commands/DesktopId.h"
 #include "commands/ProfileEntry.h"
 
+#include "tests/support/FileTree.h"
+#include "tests/support/Unprivileged.h"
+
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -181,7 +189,7 @@ void AutostartEntryTest::notWrittenIntoAFolderOpenToOthers()
     QVERIFY2(run.finished, run.err.constData());
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, "tarvendoquil: cannot write the autostart entry \"" + QFile::encodeName(entryFile())
-                 + "\": its folder is open to other users\n");
+                 + "\": its folder is open to other users (mode 0777)\n");
     QVERIFY(!QFile::exists(entryFile()));
 }
 
@@ -210,6 +218,195 @@ void AutostartEntryTest::cardNamesAreQuotedForTheCommandLine()
     const QByteArrayList written = lines(*text);
     QVERIFY2(written.contains(exec), text->constData());
     QCOMPARE(::execArguments(exec.mid(5)), std::optional<QStringList>({"tarvendoquil", "--load", "--card", card}));
+void AutostartEntryTest::notWrittenIntoAConfigFolderOpenToOthers()
+{
+    storeEntry(std::nullopt);
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QFile::Permissions before = QFileInfo(config).permissions();
+    QVERIFY(QFile::setPermissions(config, before | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadGroup));
+    const ProgramRun run = runCommand({"--restore-at-login", "on"});
+    QVERIFY(QFile::setPermissions(config, before));
+
+    QVERIFY2(run.finished, run.err.constData());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, "tarvendoquil: cannot write the autostart entry \"" + QFile::encodeName(entryFile()) + "\": the folder \""
+                 + QFile::encodeName(config) + "\" is open to other users (mode 0770)\n");
+    QVERIFY(!QFile::exists(entryFile()));
+}
+
+namespace
+{
+enum class AtEntry { Fifo, OthersLink, OwnLink };
+}
+Q_DECLARE_METATYPE(AtEntry)
+
+void AutostartEntryTest::plantedEntryNeitherHangsNorEscapes_data()
+{
+    QTest::addColumn<AtEntry>("planted");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("line"); // after "tarvendoquil: cannot <doing> the autostart entry "<file>": "
+    QTest::addColumn<QByteArray>("targetAfter"); // what the link's target holds afterwards; {kept}: as before
+
+    const QStringList query{"--restore-at-login"};
+    const QStringList on{"--restore-at-login", "on", "--preset", "Speakers"};
+    const QStringList off{"--restore-at-login", "off"};
+    const QByteArray fifo = "it is a FIFO, not a regular file";
+    QTest::newRow("FIFO, query") << AtEntry::Fifo << query << 1 << QByteArray() << "read\": " + fifo << QByteArray();
+    QTest::newRow("FIFO, on") << AtEntry::Fifo << on << 1 << QByteArray() << "write\": " + fifo << QByteArray();
+    QTest::newRow("FIFO, off") << AtEntry::Fifo << off << 1 << QByteArray() << "remove\": " + fifo << QByteArray();
+    const QByteArray othersLink = "it is a symbolic link of another user (uid {nobody}), which is not followed";
+    QTest::newRow("another user's link, query") << AtEntry::OthersLink << query << 1 << QByteArray() << "read\": " + othersLink
+                                                << QByteArray("{kept}");
+    QTest::newRow("another user's link, on") << AtEntry::OthersLink << on << 1 << QByteArray() << "write\": " + othersLink
+                                             << QByteArray("{kept}");
+    QTest::newRow("another user's link, off") << AtEntry::OthersLink << off << 1 << QByteArray() << "remove\": " + othersLink
+                                              << QByteArray("{kept}");
+    QTest::newRow("own link, query") << AtEntry::OwnLink << query << 0
+                                     << QByteArray("on: at login, tarvendoquil --load loads the entry \"Values\"\n") << QByteArray()
+                                     << QByteArray("{kept}");
+    QTest::newRow("own link, on") << AtEntry::OwnLink << on << 0 << QByteArray() << QByteArray()
+                                  << *autostartEntryText({"--driver", "simulated"}, QStringLiteral("Speakers"));
+    // The link goes, what it led to stays.
+    QTest::newRow("own link, off") << AtEntry::OwnLink << off << 0 << QByteArray() << QByteArray() << QByteArray("{kept}");
+}
+
+// Whatever stands at the entry's place, each form of the command returns at
+// once, says one line when it refuses, and changes nothing it must not.
+void AutostartEntryTest::plantedEntryNeitherHangsNorEscapes()
+{
+    QFETCH(AtEntry, planted);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, targetAfter);
+    if (planted == AtEntry::OthersLink && !runningAsRoot())
+        QSKIP("only root can give a link to another user");
+    storeEntry(std::nullopt);
+    storeEntry(QStringLiteral("Speakers"));
+    const QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("dotfiles.desktop"));
+    const QByteArray targetBefore = *autostartEntryText({}, std::nullopt);
+    QVERIFY(QDir().mkpath(QFileInfo(entryFile()).absolutePath()));
+    const QByteArray entry = QFile::encodeName(entryFile());
+    const passwd *const nobody = ::getpwnam("nobody");
+    switch (planted) {
+    case AtEntry::Fifo:
+        QCOMPARE(::mkfifo(entry.constData(), 0600), 0);
+        break;
+    case AtEntry::OthersLink:
+        QVERIFY(nobody);
+        writeFile(target, targetBefore);
+        QVERIFY(QFile::link(target, entryFile()));
+        QCOMPARE(::lchown(entry.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        break;
+    case AtEntry::OwnLink:
+        writeFile(target, targetBefore);
+        QVERIFY(QFile::link(target, entryFile()));
+        break;
+    }
+    const QMap<QString, QByteArray> outside = treeOf(elsewhere.path());
+
+    // Far beyond what any of them takes; a command that blocks is killed there.
+    const ProgramRun run = runProgram(programPath(), arguments, withoutDisplay(), 5000);
+
+    QVERIFY2(run.finished, "the command hung");
+    QCOMPARE(run.exitCode, status);
+    QCOMPARE(run.out, out);
+    QByteArray expectedErr;
+    if (!line.isEmpty()) {
+        const qsizetype doing = line.indexOf('"');
+        expectedErr = "tarvendoquil: cannot " + line.left(doing) + " the autostart entry \"" + entry + line.mid(doing) + '\n';
+        expectedErr.replace("{nobody}", nobody ? QByteArray::number(nobody->pw_uid) : QByteArray());
+    }
+    QCOMPARE(run.err, expectedErr);
+    const bool removed = planted == AtEntry::OwnLink && arguments.contains("off");
+    QCOMPARE(QFileInfo(entryFile()).isSymLink(), planted != AtEntry::Fifo && !removed);
+    if (planted == AtEntry::Fifo) {
+        struct stat atEntry;
+        QCOMPARE(::lstat(entry.constData(), &atEntry), 0);
+        QVERIFY(S_ISFIFO(atEntry.st_mode));
+        QCOMPARE(QDir(QFileInfo(entryFile()).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{QFileInfo(entryFile()).fileName()});
+    } else if (targetAfter == "{kept}") {
+        QCOMPARE(treeOf(elsewhere.path()), outside);
+    } else {
+        QCOMPARE(contents(target), targetAfter);
+    }
+}
+
+// On a file system that has no room left, the entry there stays byte for
+// byte, and no side file is left beside it. The folder is a small file system
+// of the run's own, in a mount namespace of its own.
+void AutostartEntryTest::fullFileSystemKeepsTheEntry()
+{
+    storeEntry(std::nullopt);
+    storeEntry(QStringLiteral("Speakers"));
+    const QString folder = QFileInfo(entryFile()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    const QString script = QStringLiteral(R"(mount -t tmpfs -o size=64k,mode=0700 tmpfs "$1" || exit 93
+"$2" --restore-at-login on || exit 92
+head -c 1048576 /dev/zero > "$1/filler" 2>/dev/null
+cat "$1/tarvendoquil-restore.desktop"
+echo --
+"$2" --restore-at-login on --preset Speakers
+status=$?
+cat "$1/tarvendoquil-restore.desktop"
+echo --
+ls -A "$1"
+exit $status)");
+    const QStringList unshare = runningAsRoot() ? QStringList{"--mount"} : QStringList{"--map-root-user", "--mount"};
+    const ProgramRun run =
+        runProgram(QStringLiteral("unshare"), unshare + QStringList{"sh", "-c", script, "sh", folder, programPath()}, withoutDisplay());
+    if (run.exitCode == 93 || run.err.contains("unshare failed"))
+        QSKIP("no mount namespace of our own here");
+
+    QVERIFY2(run.finished, run.err.constData());
+    QCOMPARE(run.err, "tarvendoquil: cannot write the autostart entry \"" + QFile::encodeName(entryFile())
+                 + "\": it cannot be written: No space left on device\n");
+    QCOMPARE(run.exitCode, 1);
+    const QByteArray entry = *autostartEntryText({"--driver", "simulated"}, std::nullopt);
+    QCOMPARE(run.out, entry + "--\n" + entry + "--\nfiller\ntarvendoquil-restore.desktop\n");
+}
+
+void AutostartEntryTest::relativeConfigHomeTouchesNothingUnderTheWorkingFolder_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::newRow("query") << QStringList{"--restore-at-login"} << 0 << QByteArray("off\n");
+    QTest::newRow("off") << QStringList{"--restore-at-login", "off"} << 0 << QByteArray();
+}
+
+// A relative XDG_CONFIG_HOME counts as unset: the entry is the one under
+// $HOME/.config, never one under the working folder.
+void AutostartEntryTest::relativeConfigHomeTouchesNothingUnderTheWorkingFolder()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    const QTemporaryDir caseFolder;
+    QVERIFY(caseFolder.isValid());
+    const QString work = caseFolder.filePath(QStringLiteral("work"));
+    const QString home = caseFolder.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    writeFile(work + QStringLiteral("/rel/autostart/tarvendoquil-restore.desktop"), *autostartEntryText({}, std::nullopt));
+    const QMap<QString, QByteArray> before = treeOf(work);
+
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("rel"));
+    environment.insert(QStringLiteral("HOME"), home);
+    const QStringList command{"-c", "cd \"$0\" && exec \"$@\"", work, programPath()};
+    const ProgramRun inWork = runProgram(QStringLiteral("sh"), command + arguments, environment);
+
+    QVERIFY2(inWork.finished, inWork.err.constData());
+    QCOMPARE(inWork.exitCode, status);
+    QCOMPARE(inWork.out, out);
+    QCOMPARE(inWork.err, QByteArray("tarvendoquil: XDG_CONFIG_HOME is the relative path \"rel\", which counts as unset; the default is used\n"));
+    QCOMPARE(treeOf(work), before);
 }
 
 void AutostartEntryTest::execArguments_data()

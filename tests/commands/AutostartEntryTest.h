@@ -7,7 +7,7 @@
 
 // --restore-at-login: the autostart entry written, checked with
 // desktop-file-validate, read back and removed; how its command line is read;
-// where it is refused.
+// where it is refused: what stands at its place, the folders, a full disk.
 class AutostartEntryTest : public QObject
 {
     Q_OBJECT
@@ -28,6 +28,12 @@ private Q_SLOTS:
     void notWrittenIntoAFolderOpenToOthers();
     void cardNamesAreQuotedForTheCommandLine_data();
     void cardNamesAreQuotedForTheCommandLine();
+    void notWrittenIntoAConfigFolderOpenToOthers();
+    void plantedEntryNeitherHangsNorEscapes_data();
+    void plantedEntryNeitherHangsNorEscapes();
+    void fullFileSystemKeepsTheEntry();
+    void relativeConfigHomeTouchesNothingUnderTheWorkingFolder_data();
+    void relativeConfigHomeTouchesNothingUnderTheWorkingFolder();
     void execArguments_data();
     void execArguments();
 };

@@ -15,6 +15,7 @@
 #include "commands/AutostartEntry.h"
 #include "ui/UnitVolume.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -687,6 +688,37 @@ void ProfileCommandsTest::refusedSaveKeepsTheEntry()
     QCOMPARE(run.err, "tarvendoquil: cannot save the profile to \"" + QFile::encodeName(testProfileFile()) + "\": its folder is not writable\n");
     QCOMPARE(contents(testProfileFile()), profile);
     QCOMPARE(entryOnDisk(key).toByteArray(), key == ProfileKey ? unusualRecord() : invertedRecord());
+}
+
+// What a --save killed between its side file and the rename leaves is gone
+// after the next --save, once it is older than any writer takes; a young one,
+// which may be a writer's at work, and files that are not ours stay.
+void ProfileCommandsTest::staleSideFileGoesWithTheNextSave()
+{
+    const QString stale = testProfileFile() + QStringLiteral(".k2j9x0qz.tarvendoquil-part");
+    const QString young = testProfileFile() + QStringLiteral(".a8b7c6.tarvendoquil-part");
+    const QString notOurs = testProfileFile() + QStringLiteral(".k2j9x0qz");
+    const auto removeAll = qScopeGuard([&] {
+        for (const QString &file : {stale, young, notOurs})
+            QFile::remove(file);
+    });
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-120);
+    for (const QString &file : {stale, young, notOurs}) {
+        QFile planted(file);
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        QCOMPARE(planted.write("Values=@ByteArray(half"), 22);
+        QVERIFY(planted.flush());
+        if (file != young)
+            QVERIFY(planted.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+
+    const ProgramRun save = runCommand({"--save"});
+
+    QVERIFY2(save.finished && save.exitCode == 0, save.err.constData());
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(young));
+    QVERIFY(QFile::exists(notOurs));
+    QCOMPARE(entryOnDisk(ProfileKey).toByteArray().size(), 38);
 }
 
 void ProfileCommandsTest::listCardsWithoutADisplay_data()

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void outputThatCannotBeWrittenFails();
     void refusedSaveKeepsTheEntry_data();
     void refusedSaveKeepsTheEntry();
+    void staleSideFileGoesWithTheNextSave();
     void listCardsWithoutADisplay_data();
     void listCardsWithoutADisplay();
     void helpAndManualPageDescribeTheCommands();

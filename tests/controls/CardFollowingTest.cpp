@@ -11,6 +11,16 @@
 #include <QLineEdit>
 #include <QTest>
 
+CardFollowingTest::CardFollowingTest()
+{
+    runChildWhenAsked({{"followASwitchReadingTwo", [](const QStringList &) {
+                            PanelFixture panel;
+                            panel.driver.valueOf(AuxSwitchControl, RightIndex) = 2;
+                            panel.driver.raiseChange({ControlRow::AuxSwitch});
+                            std::puts("still running");
+                        }}});
+}
+
 void CardFollowingTest::readsOnlyTheChangedControlsAndWritesNothing()
 {
     PanelFixture panel([](RecordingDriver &driver) {
@@ -95,12 +105,7 @@ void CardFollowingTest::levelTakesTheCardWhereTheSliderDiffers()
 
 void CardFollowingTest::switchReadingTwoEndsTheRun()
 {
-    const ChildResult child = runInChild([] {
-        PanelFixture panel;
-        panel.driver.valueOf(AuxSwitchControl, RightIndex) = 2;
-        panel.driver.raiseChange({ControlRow::AuxSwitch});
-        std::puts("still running");
-    });
+    const ChildResult child = runInChild("followASwitchReadingTwo");
     QVERIFY(child.exited);
     QCOMPARE(child.status, 1);
     QCOMPARE(child.out, QByteArray());

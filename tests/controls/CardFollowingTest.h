@@ -14,6 +14,8 @@ class CardFollowingTest : public QObject
 public:
     // Before the application object: folders of the program's own, no real card.
     static void initMain() { isolateTestProgram(); }
+    // A child run of this program runs its child body here, instead of the tests.
+    CardFollowingTest();
 
 
 private Q_SLOTS:

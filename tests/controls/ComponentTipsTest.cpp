@@ -2,6 +2,7 @@
 #include "tests/controls/ComponentTipsTest.h"
 
 #include "controls/DecibelTips.h"
+#include "controls/LevelBoxKeys.h"
 #include "mixer/ControlScales.h"
 #include "mixer/MixerAccess.h"
 #include "store/ProfileStore.h"
@@ -44,6 +45,10 @@ void verifyTells(const TFormVolume &form, const QString &sliderName, const QStri
     QCOMPARE(slider->accessibleDescription(), text);
     QCOMPARE(accessibleDescription(slider), text);
     QCOMPARE(edit->toolTip(), text);
+    // The edit goes on to tell how to change the level from it.
+    const QString keys = levelBoxKeysText(*slider);
+    QVERIFY(keys.startsWith(QLatin1String("Up and Down change it by ")));
+    QCOMPARE(accessibleDescription(edit), text.isEmpty() ? keys : text + QStringLiteral(". ") + keys);
 }
 
 struct Volume {

@@ -14,6 +14,29 @@
 // Each case builds the window definition, takes one component out or puts one
 // of another kind in its place, and looks for the components in a child process,
 // as the window does when it is built.
+PanelComponentsTest::PanelComponentsTest()
+{
+    // The window's definition with one component taken out, or put back as
+    // another class: arguments component (empty: none) and replacement.
+    runChildWhenAsked({{"findTheComponents", [](const QStringList &arguments) {
+                            const QString component = arguments.value(0);
+                            const QString replacement = arguments.value(1);
+                            QWidget form;
+                            Ui::FormVolume definition;
+                            definition.setupUi(&form);
+                            if (!component.isEmpty()) {
+                                delete form.findChild<QWidget *>(component);
+                                QWidget *const stranger = replacement == QLatin1String("QLabel") ? static_cast<QWidget *>(new QLabel(&form))
+                                    : replacement == QLatin1String("QCheckBox")                   ? new QCheckBox(&form)
+                                                                                                  : nullptr;
+                                if (stranger)
+                                    stranger->setObjectName(component);
+                            }
+                            findPanelComponents(form);
+                            std::puts("found");
+                        }}});
+}
+
 void PanelComponentsTest::aComponentMissingStopsTheProgram_data()
 {
     QTest::addColumn<QString>("component");
@@ -46,21 +69,7 @@ void PanelComponentsTest::aComponentMissingStopsTheProgram()
     QFETCH(int, status);
     QFETCH(QByteArray, err);
 
-    const ChildResult child = runInChild([&] {
-        QWidget form;
-        Ui::FormVolume definition;
-        definition.setupUi(&form);
-        if (!component.isEmpty()) {
-            delete form.findChild<QWidget *>(component);
-            QWidget *const stranger = replacement == QLatin1String("QLabel") ? static_cast<QWidget *>(new QLabel(&form))
-                : replacement == QLatin1String("QCheckBox")                   ? new QCheckBox(&form)
-                                                                              : nullptr;
-            if (stranger)
-                stranger->setObjectName(component);
-        }
-        findPanelComponents(form);
-        std::puts("found");
-    });
+    const ChildResult child = runInChild("findTheComponents", {component, replacement});
     QVERIFY(child.exited);
     QCOMPARE(child.status, status);
     QCOMPARE(child.err, err);

@@ -26,6 +26,12 @@ const QString LiveValueRow = QStringLiteral("card 1 Live, driver EMU10K1, name \
                                             "\"Wave Center Playback Volume\", \"Wave LFE Playback Volume\", \"3D Control Sigmatel - Depth\"; "
                                             "the panel starts on it");
 
+// A listing that gives the onboard card, then fails.
+AlsaDeviceList cutShort()
+{
+    return AlsaDeviceList({AlsaOnboardDevice}, -EIO);
+}
+
 QString marked(const QString &row)
 {
     return QStringLiteral("* ") + row;
@@ -43,6 +49,14 @@ void setOrUnset(const char *variable, const QByteArray &value)
     else
         qputenv(variable, value);
 }
+}
+
+TestCardListing::TestCardListing()
+{
+    runChildWhenAsked({{"chooseFromAListCutShort", [](const QStringList &) {
+                            const DriverChoice choice = createDriver(cardRequest(), DriverUse::Panel, cutShort);
+                            std::exit(choice.driver ? 0 : choice.exitStatus);
+                        }}});
 }
 
 void TestCardListing::initTestCase()
@@ -153,15 +167,11 @@ void TestCardListing::saysWhyThePanelDoesNotStart()
 void TestCardListing::aListCutShortIsSaid()
 {
     qunsetenv("TARVENDOQUIL_DRIVER");
-    const AlsaEnumeration cutShort = [] { return AlsaDeviceList({AlsaOnboardDevice}, -EIO); };
     const CardListing shown = listCardsFromEnvironment(cutShort);
     QCOMPARE(shown.lines.size(), std::size_t(3));
     QCOMPARE(QString::fromStdString(shown.lines[1]), QStringLiteral("  cannot list the ALSA cards beyond these: Input/output error"));
 
-    const ChildResult child = runInChild([&cutShort] {
-        const DriverChoice choice = createDriver(cardRequest(), DriverUse::Panel, cutShort);
-        std::exit(choice.driver ? 0 : choice.exitStatus);
-    });
+    const ChildResult child = runInChild("chooseFromAListCutShort");
     QVERIFY(child.exited);
     QCOMPARE(child.status, 1);
     QCOMPARE(child.err, QByteArray("tarvendoquil: cannot list the ALSA cards: Input/output error\n"));

@@ -16,7 +16,7 @@ class TestCardListing : public QObject
 public:
     // Before the application object: folders of the program's own, no real card.
     static void initMain() { isolateTestProgram(); }
-
+    TestCardListing();
 
 private Q_SLOTS:
     void initTestCase();

@@ -81,6 +81,51 @@ void chooseAndDescribe(const QByteArrayList &devices, const CardRequest &request
 }
 }
 
+TestCardSelection::TestCardSelection()
+{
+    runChildWhenAsked({
+        // The devices that the listing gives, as arguments.
+        {"chooseAndDescribe",
+         [](const QStringList &arguments) {
+             QByteArrayList devices;
+             for (const QString &device : arguments)
+                 devices.append(device.toLatin1());
+             chooseAndDescribe(devices);
+         }},
+        // The --driver and --card options, "" when not given and "=VALUE" when
+        // given, then the devices, as a command chooses.
+        {"chooseForACommand",
+         [](const QStringList &arguments) {
+             const auto option = [](const QString &argument) {
+                 return argument.startsWith(QLatin1Char('=')) ? std::optional(argument.mid(1).toStdString()) : std::optional<std::string>();
+             };
+             QByteArrayList devices;
+             for (const QString &device : arguments.mid(2))
+                 devices.append(device.toLatin1());
+             chooseAndDescribe(devices, cardRequest(option(arguments.value(0)), option(arguments.value(1))), DriverUse::Command);
+         }},
+        {"useEveryControlTwice",
+         [](const QStringList &) {
+             DriverChoice choice = createDriverFromEnvironment(listing({}));
+             if (!choice.driver)
+                 std::exit(choice.exitStatus);
+             installDriver(std::move(choice.driver));
+             // Read and write every value twice, as a start-up and a Load do.
+             for (int pass = 0; pass < 2; ++pass) {
+                 for (const MixerControl &control : MixerControls) {
+                     for (std::int32_t index = 0; index < control.channels; ++index) {
+                         if (control.kind == ControlKind::Switch) {
+                             MixerSetSwitch(control.name, index, MixerGetSwitch(control.name, index));
+                         } else {
+                             MixerSetVolume(control.name, index, MixerGetVolume(control.name, index));
+                         }
+                     }
+                 }
+             }
+         }},
+    });
+}
+
 void TestCardSelection::initTestCase()
 {
     useTestAlsaConfiguration();
@@ -196,7 +241,10 @@ void TestCardSelection::cardsAndEnvironmentChooseTheCard()
 
     setOrUnset("TARVENDOQUIL_DRIVER", driver);
     setOrUnset("TARVENDOQUIL_CARD", request);
-    const ChildResult child = runInChild([&cards] { chooseAndDescribe(cards); });
+    QStringList devices;
+    for (const QByteArray &card : cards)
+        devices.append(QString::fromLatin1(card));
+    const ChildResult child = runInChild("chooseAndDescribe", devices);
     QVERIFY(child.exited);
     QCOMPARE(child.err, err);
     QCOMPARE(child.out, chosen);
@@ -266,10 +314,12 @@ void TestCardSelection::commandsTakeTheirOptionsAndNeverFallBack()
     setOrUnset("TARVENDOQUIL_DRIVER", driver);
     setOrUnset("TARVENDOQUIL_CARD", card);
     const auto option = [](const QByteArray &value) {
-        return value.isNull() ? std::optional<std::string>() : std::optional(value.toStdString());
+        return value.isNull() ? QString() : QLatin1Char('=') + QString::fromLatin1(value);
     };
-    const CardRequest request = cardRequest(option(driverOption), option(cardOption));
-    const ChildResult child = runInChild([&] { chooseAndDescribe(cards, request, DriverUse::Command); });
+    QStringList arguments{option(driverOption), option(cardOption)};
+    for (const QByteArray &device : cards)
+        arguments.append(QString::fromLatin1(device));
+    const ChildResult child = runInChild("chooseForACommand", arguments);
     QVERIFY(child.exited);
     QCOMPARE(child.err, err);
     QCOMPARE(child.out, chosen);
@@ -320,24 +370,7 @@ void TestCardSelection::missingControlsAreNamedOnceEach()
     qunsetenv("TARVENDOQUIL_DRIVER");
     qputenv("TARVENDOQUIL_CARD", device);
 
-    const ChildResult child = runInChild([] {
-        DriverChoice choice = createDriverFromEnvironment(listing({}));
-        if (!choice.driver)
-            std::exit(choice.exitStatus);
-        installDriver(std::move(choice.driver));
-        // Read and write every value twice, as a start-up and a Load do.
-        for (int pass = 0; pass < 2; ++pass) {
-            for (const MixerControl &control : MixerControls) {
-                for (std::int32_t index = 0; index < control.channels; ++index) {
-                    if (control.kind == ControlKind::Switch) {
-                        MixerSetSwitch(control.name, index, MixerGetSwitch(control.name, index));
-                    } else {
-                        MixerSetVolume(control.name, index, MixerGetVolume(control.name, index));
-                    }
-                }
-            }
-        }
-    });
+    const ChildResult child = runInChild("useEveryControlTwice");
     QVERIFY(child.exited);
     QCOMPARE(child.err, err);
     QCOMPARE(child.status, status);

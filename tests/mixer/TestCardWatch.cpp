@@ -88,10 +88,10 @@ void TestCardWatch::cleanup()
 namespace
 {
 // The card of that backend in the test's folder, opened once more for each call.
-std::unique_ptr<DriverInterface> openCard(Backend backend, const QTemporaryDir &dir)
+std::unique_ptr<DriverInterface> openCard(Backend backend, const QString &folder)
 {
     if (backend == Backend::Simulated)
-        return std::make_unique<SimulatedDriver>(SimulatedTestVersion, dir.filePath(QStringLiteral("card/tarvendoquil/simulated-card")));
+        return std::make_unique<SimulatedDriver>(SimulatedTestVersion, folder + QStringLiteral("/card/tarvendoquil/simulated-card"));
     return openAlsaTestCard(AlsaLiveDevice);
 }
 }
@@ -106,8 +106,8 @@ void TestCardWatch::reportsEveryChangedControl_data()
 void TestCardWatch::reportsEveryChangedControl()
 {
     QFETCH(Backend, backend);
-    const std::unique_ptr<DriverInterface> watched = openCard(backend, *m_dir);
-    const std::unique_ptr<DriverInterface> other = openCard(backend, *m_dir);
+    const std::unique_ptr<DriverInterface> watched = openCard(backend, m_dir->path());
+    const std::unique_ptr<DriverInterface> other = openCard(backend, m_dir->path());
     const std::unique_ptr<CardWatcher> watcher = watched->watchCard(CardNumber);
     const Reports reports(*watcher);
 
@@ -187,7 +187,7 @@ void TestCardWatch::watcherOutlivesTheDriverThatMadeIt_data()
 void TestCardWatch::watcherOutlivesTheDriverThatMadeIt()
 {
     QFETCH(Backend, backend);
-    const KeptDriver kept{installDriver(openCard(backend, *m_dir))};
+    const KeptDriver kept{installDriver(openCard(backend, m_dir->path()))};
     const std::unique_ptr<CardWatcher> watcher = DriverWatchCard(CardNumber);
     const Reports reports(*watcher);
     // Reinstalled, as a test or a restart of the card does: the driver that
@@ -195,7 +195,7 @@ void TestCardWatch::watcherOutlivesTheDriverThatMadeIt()
     // answers nothing, so a watcher that asked a driver would end the program.
     QVERIFY(installDriver(nullptr));
 
-    const std::unique_ptr<DriverInterface> other = openCard(backend, *m_dir);
+    const std::unique_ptr<DriverInterface> other = openCard(backend, m_dir->path());
     QCOMPARE(writeValue(*other, MasterVolumeControl, LeftIndex, 9), 0);
     QTRY_VERIFY(!reports.changes.empty());
     QCOMPARE(reports.changes, (std::vector<ControlSet>{ControlSet{ControlRow::MasterVolume}}));
@@ -226,35 +226,7 @@ void TestCardWatch::recreatedControlIsFoundAndReportedAgain()
     const QString removed = m_dir->filePath(QStringLiteral("card/removed"));
     const QString state = m_dir->filePath(QStringLiteral("card/live-card"));
     qputenv("TARVENDOQUIL_TEST_CARD_REMOVED", QFile::encodeName(removed));
-    const ChildResult child = runInChild([&] {
-        const std::unique_ptr<DriverInterface> watched = openAlsaTestCard(AlsaLiveDevice);
-        const std::unique_ptr<CardWatcher> watcher = watched->watchCard(CardNumber);
-        const Reports reports(*watcher);
-        const auto lookup = [&watched] { return watched->findControl(CardNumber, WaveVolumeControl, 0); };
-        const std::int32_t before = lookup();
-        for (int round = 1; round <= 2; ++round) {
-            // The driver takes the element away; meanwhile its value changes.
-            if (!putInPlace(removed, QByteArray(WaveVolumeControl) + '\n') || !QTest::qWaitFor([&lookup] { return lookup() < 0; })) {
-                std::puts("still there");
-                return;
-            }
-            const std::size_t reported = reports.changes.size();
-            const QByteArray value = QByteArray::number(30 + round);
-            if (!putInPlace(state, "MIXER\tWave Playback Volume\t0\t" + value + '\t' + value + '\n')
-                || !putInPlace(removed, QByteArray())) {
-                std::puts("not written");
-                return;
-            }
-            // Back: found by its name and reported, so that it is read again.
-            if (!QTest::qWaitFor([&] { return reports.mention(ControlRow::WaveVolume) && reports.mentioned(reported).contains(ControlRow::WaveVolume); })) {
-                std::puts("not reported");
-                return;
-            }
-            std::printf("round %d: %s, reads %d;", round, lookup() > 0 ? "found" : "lost",
-                        readValue(*watched, WaveVolumeControl, RightIndex));
-        }
-        std::printf(" first lookup %s, %d losses\n", before > 0 ? "found" : "lost", reports.losses);
-    });
+    const ChildResult child = runInChild("recreateTheWaveVolume", {removed, state});
     QVERIFY(child.exited);
     QCOMPARE(child.status, 0);
     QCOMPARE(child.out, QByteArray("round 1: found, reads 31;round 2: found, reads 32; first lookup found, 0 losses\n"));
@@ -325,35 +297,83 @@ void TestCardWatch::cardGoingAwayIsSaidOnceAndEndsTheReports()
     QFETCH(QString, folder);
     QFETCH(QByteArray, line);
     const QString gone = m_dir->filePath(folder);
-    const ChildResult child = runInChild([&] {
-        const std::unique_ptr<DriverInterface> watched = openCard(backend, *m_dir);
-        const std::unique_ptr<CardWatcher> watcher = watched->watchCard(CardNumber);
-        const Reports reports(*watcher);
-        // Written by another panel, which has ended since.
-        QCOMPARE(writeValue(*openCard(backend, *m_dir), MasterVolumeControl, LeftIndex, 9), 0);
-        if (!QTest::qWaitFor([&] { return reports.mention(ControlRow::MasterVolume); })) {
-            std::puts("no report");
-            return;
-        }
-        QDir(gone).removeRecursively();
-        if (!QTest::qWaitFor([&] { return reports.losses > 0; })) {
-            std::puts("not lost");
-            return;
-        }
-        // Nothing is left to wake the panel: a gone card's descriptor may stay readable for ever.
-        const std::clock_t before = std::clock();
-        QTest::qWait(QuietWaitMs);
-        const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
-        const QList<QSocketNotifier *> notifiers = watcher->findChildren<QSocketNotifier *>();
-        const bool asleep = std::none_of(notifiers.begin(), notifiers.end(), [](const QSocketNotifier *notifier) { return notifier->isEnabled(); });
-        // Spinning would take about the whole wait; resting takes next to nothing.
-        std::printf("%d losses, %zu reports, %s, %s\n", reports.losses, reports.changes.size(), asleep ? "notifiers off" : "notifiers on",
-                    cpuMs < QuietWaitMs / 4 ? "at rest" : "spinning");
-    });
+    const ChildResult child = runInChild("loseTheCard", {m_dir->path(), QString::number(int(backend)), gone});
     QVERIFY(child.exited);
     QCOMPARE(child.status, 0);
     QCOMPARE(child.out, QByteArray("1 losses, 1 reports, notifiers off, at rest\n"));
     QCOMPARE(child.err, line.replace("%1", QFile::encodeName(gone)));
+}
+
+TestCardWatch::TestCardWatch()
+{
+    runChildWhenAsked({
+        // The files of the plugin's card whose element goes and comes back: removed, state.
+        {"recreateTheWaveVolume",
+         [](const QStringList &arguments) {
+             const QString removed = arguments.value(0);
+             const QString state = arguments.value(1);
+             const std::unique_ptr<DriverInterface> watched = openAlsaTestCard(AlsaLiveDevice);
+             const std::unique_ptr<CardWatcher> watcher = watched->watchCard(CardNumber);
+             const Reports reports(*watcher);
+             const auto lookup = [&watched] { return watched->findControl(CardNumber, WaveVolumeControl, 0); };
+             const std::int32_t before = lookup();
+             for (int round = 1; round <= 2; ++round) {
+                 // The driver takes the element away; meanwhile its value changes.
+                 if (!putInPlace(removed, QByteArray(WaveVolumeControl) + '\n') || !QTest::qWaitFor([&lookup] { return lookup() < 0; })) {
+                     std::puts("still there");
+                     return;
+                 }
+                 const std::size_t reported = reports.changes.size();
+                 const QByteArray value = QByteArray::number(30 + round);
+                 if (!putInPlace(state, "MIXER\tWave Playback Volume\t0\t" + value + '\t' + value + '\n')
+                     || !putInPlace(removed, QByteArray())) {
+                     std::puts("not written");
+                     return;
+                 }
+                 // Back: found by its name and reported, so that it is read again.
+                 if (!QTest::qWaitFor([&] { return reports.mention(ControlRow::WaveVolume) && reports.mentioned(reported).contains(ControlRow::WaveVolume); })) {
+                     std::puts("not reported");
+                     return;
+                 }
+                 std::printf("round %d: %s, reads %d;", round, lookup() > 0 ? "found" : "lost",
+                             readValue(*watched, WaveVolumeControl, RightIndex));
+             }
+             std::printf(" first lookup %s, %d losses\n", before > 0 ? "found" : "lost", reports.losses);
+         }},
+        // The test's folder, the backend's number and the folder that goes.
+        {"loseTheCard",
+         [](const QStringList &arguments) {
+             const QString folder = arguments.value(0);
+             const Backend backend = Backend(arguments.value(1).toInt());
+             const QString gone = arguments.value(2);
+             const std::unique_ptr<DriverInterface> watched = openCard(backend, folder);
+             const std::unique_ptr<CardWatcher> watcher = watched->watchCard(CardNumber);
+             const Reports reports(*watcher);
+             // Written by another panel, which has ended since.
+             if (writeValue(*openCard(backend, folder), MasterVolumeControl, LeftIndex, 9) != 0) {
+                 std::puts("not written");
+                 return;
+             }
+             if (!QTest::qWaitFor([&] { return reports.mention(ControlRow::MasterVolume); })) {
+                 std::puts("no report");
+                 return;
+             }
+             QDir(gone).removeRecursively();
+             if (!QTest::qWaitFor([&] { return reports.losses > 0; })) {
+                 std::puts("not lost");
+                 return;
+             }
+             // Nothing is left to wake the panel: a gone card's descriptor may stay readable for ever.
+             const std::clock_t before = std::clock();
+             QTest::qWait(QuietWaitMs);
+             const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
+             const QList<QSocketNotifier *> notifiers = watcher->findChildren<QSocketNotifier *>();
+             const bool asleep = std::none_of(notifiers.begin(), notifiers.end(), [](const QSocketNotifier *notifier) { return notifier->isEnabled(); });
+             // Spinning would take about the whole wait; resting takes next to nothing.
+             std::printf("%d losses, %zu reports, %s, %s\n", reports.losses, reports.changes.size(), asleep ? "notifiers off" : "notifiers on",
+                         cpuMs < QuietWaitMs / 4 ? "at rest" : "spinning");
+         }},
+    });
 }
 
 QTEST_GUILESS_MAIN(TestCardWatch)

@@ -18,6 +18,8 @@ class TestCardWatch : public QObject
 public:
     // Before the application object: folders of the program's own, no real card.
     static void initMain() { isolateTestProgram(); }
+    // A child run of this program runs its child body here, instead of the tests.
+    TestCardWatch();
 
 
 private Q_SLOTS:

@@ -33,6 +33,25 @@ public:
 static_assert(std::is_abstract_v<SilentOnFailures>, "every backend must say whether its last access failed");
 }
 
+TestDriverBoundary::TestDriverBoundary()
+{
+    runChildWhenAsked({
+        {"callWithoutADriver",
+         [](const QStringList &) {
+             installDriver(nullptr);
+             // Plain abort: no core file.
+             const rlimit noCoreFile{0, 0};
+             setrlimit(RLIMIT_CORE, &noCoreFile);
+             DriverVersion();
+         }},
+        {"chooseFromTheEnvironment",
+         [](const QStringList &) {
+             const DriverChoice choice = createDriverFromEnvironment([]() -> std::vector<std::string> { std::abort(); });
+             std::exit(choice.driver ? 0 : choice.exitStatus);
+         }},
+    });
+}
+
 void TestDriverBoundary::cleanup()
 {
     installDriver(nullptr);
@@ -86,14 +105,7 @@ void TestDriverBoundary::libraryCallsReachTheInstalledDriver()
 
 void TestDriverBoundary::callWithoutADriverStopsWithAMessage()
 {
-    installDriver(nullptr);
-    const ChildResult child = runInChild([] {
-        // Plain abort: neither Qt Test's crash handler nor a core file.
-        std::signal(SIGABRT, SIG_DFL);
-        const rlimit noCoreFile{0, 0};
-        setrlimit(RLIMIT_CORE, &noCoreFile);
-        DriverVersion();
-    });
+    const ChildResult child = runInChild("callWithoutADriver");
     QVERIFY(!child.exited);
     QVERIFY2(child.err.contains("no driver installed"), child.err.constData());
 }
@@ -112,10 +124,7 @@ void TestDriverBoundary::unknownChoiceIsRefused()
     qputenv("TARVENDOQUIL_DRIVER", choice);
 
     // As the panel's main() reacts to it, before any card is looked at.
-    const ChildResult child = runInChild([] {
-        const DriverChoice choice = createDriverFromEnvironment([]() -> std::vector<std::string> { std::abort(); });
-        std::exit(choice.driver ? 0 : choice.exitStatus);
-    });
+    const ChildResult child = runInChild("chooseFromTheEnvironment");
     QVERIFY(child.exited);
     QCOMPARE(child.status, 2);
     QCOMPARE(child.out, QByteArray());

@@ -15,6 +15,8 @@ class TestDriverBoundary : public QObject
 public:
     // Before the application object: folders of the program's own, no real card.
     static void initMain() { isolateTestProgram(); }
+    // A child run of this program runs its child body here, instead of the tests.
+    TestDriverBoundary();
 
 
 private Q_SLOTS:

@@ -33,6 +33,29 @@ DriverCall write(std::int32_t id, std::int32_t value, std::int32_t index)
 }
 }
 
+TestMixerAccess::TestMixerAccess()
+{
+    runChildWhenAsked({{"readTheRightMasterSwitch", [](const QStringList &arguments) {
+                            RecordingDriver &driver = installRecordingDriver();
+                            driver.valueOf(MasterSwitchControl, RightIndex) = arguments.value(0).toInt();
+                            driver.trace = stdout;
+                            MixerGetSwitch(MasterSwitchControl, RightIndex);
+                            std::puts("resumed");
+                            DriverVersion();
+                        }},
+                       // Whether the card lacks the CD switch ("missing") or fails its reads with the error given.
+                       {"readAFailingCDSwitch", [](const QStringList &arguments) {
+                            RecordingDriver &driver = installRecordingDriver();
+                            const bool missing = arguments.value(0) == QLatin1StringView("missing");
+                            if (missing)
+                                driver.ids.erase(CDSwitchControl);
+                            driver.failedReads[missing ? driver.unknownId : driver.ids.at(CDSwitchControl)] = arguments.value(1).toInt();
+                            driver.trace = stdout;
+                            MixerGetSwitch(CDSwitchControl, RightIndex);
+                            std::puts("resumed");
+                        }}});
+}
+
 void TestMixerAccess::init()
 {
     m_driver = &installRecordingDriver();
@@ -207,12 +230,8 @@ void TestMixerAccess::aSwitchReadThatFailsIsNoValue()
     QCOMPARE(MixerReadSwitch(CDSwitchControl, RightIndex), std::optional<bool>());
     QCOMPARE(MixerReadSwitch(MasterSwitchControl, LeftIndex), std::optional<bool>(true));
 
-    m_driver->calls.clear();
-    m_driver->trace = stdout;
-    const ChildResult child = runInChild([] {
-        MixerGetSwitch(CDSwitchControl, RightIndex);
-        std::puts("resumed");
-    });
+    const ChildResult child =
+        runInChild("readAFailingCDSwitch", {missing ? QStringLiteral("missing") : QStringLiteral("failing"), QString::number(error)});
     QVERIFY(child.exited);
     QCOMPARE(child.status, 1);
     QCOMPARE(child.out, "find(0, \"CD Playback Switch\")\nget(0, " + QByteArray::number(id) + ", 1)\n");
@@ -241,14 +260,7 @@ void TestMixerAccess::switchReadingNeitherOffNorOnEndsTheProgram()
 {
     QFETCH(std::int32_t, driverValue);
     QFETCH(int, shownValue);
-    m_driver->valueOf(MasterSwitchControl, RightIndex) = driverValue;
-    m_driver->trace = stdout;
-
-    const ChildResult child = runInChild([] {
-        MixerGetSwitch(MasterSwitchControl, RightIndex);
-        std::puts("resumed");
-        DriverVersion();
-    });
+    const ChildResult child = runInChild("readTheRightMasterSwitch", {QString::number(driverValue)});
     QVERIFY(child.exited);
     QCOMPARE(child.status, 1);
     // The lookup and the read, and nothing after them.

@@ -8,6 +8,7 @@
 #include "tests/support/FileTree.h"
 #include "tests/support/SimulatedTestCard.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -166,6 +167,53 @@ struct Planting {
     rlim_t fileSizeLimit = RLIM_INFINITY;
     std::unique_ptr<QFile> heldLock;
 };
+}
+
+TestSimulatedDriver::TestSimulatedDriver()
+{
+    runChildWhenAsked({
+        // The state file's path (empty: none), "nobody" to run as nobody, the file size limit.
+        {"runThePlantedCard",
+         [](const QStringList &arguments) {
+             const QString statePath = arguments.value(0);
+             const bool asNobody = arguments.value(1) == QLatin1StringView("nobody");
+             const rlim_t fileSizeLimit = rlim_t(arguments.value(2).toULongLong());
+             limitAddressSpace(MemoryHeadroom);
+             if (fileSizeLimit != RLIM_INFINITY) {
+                 std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
+                 const rlimit limit{fileSizeLimit, fileSizeLimit};
+                 ::setrlimit(RLIMIT_FSIZE, &limit);
+             }
+             if (asNobody)
+                 becomeNobody();
+             SimulatedDriver driver(SimulatedTestVersion, statePath);
+             QByteArray atStart;
+             for (const ControlValue &value : PowerOn)
+                 atStart += ' ' + QByteArray::number(readValue(driver, value.name, value.index));
+             // Two writes and reads after them, as slider steps: each problem is said once.
+             const std::int32_t first = writeValue(driver, MasterVolumeControl, 0, 7);
+             const std::int32_t second = writeValue(driver, MasterVolumeControl, 0, 8);
+             readValue(driver, MasterVolumeControl, 1);
+             std::printf("start%s\nwrites %d %d\nnow %d\n", atStart.constData(), first, second, readValue(driver, MasterVolumeControl, 0));
+         }},
+        // The test's folder, the runtime case's number, the runtime folder, "unset" when XDG_RUNTIME_DIR is.
+        {"findTheStateFile",
+         [](const QStringList &arguments) {
+             const QString dir = arguments.value(0);
+             const Runtime runtime = Runtime(arguments.value(1).toInt());
+             const QString runtimePath = arguments.value(2);
+             const bool unset = arguments.value(3) == QLatin1StringView("unset");
+             qInstallMessageHandler(nullptr); // Qt's own lines go to stderr, as in the panel
+             qputenv("TMPDIR", QFile::encodeName(dir));
+             if (unset)
+                 qunsetenv("XDG_RUNTIME_DIR");
+             else if (runtime == Runtime::Relative && ::chdir(QFile::encodeName(dir).constData()) == 0)
+                 qputenv("XDG_RUNTIME_DIR", "runtime");
+             else
+                 qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath));
+             std::printf("%s\n", qPrintable(SimulatedDriver::defaultStateFilePath()));
+         }},
+    });
 }
 
 void TestSimulatedDriver::init()
@@ -329,6 +377,28 @@ void TestSimulatedDriver::readerBesideTheWriterAlwaysFindsAWholeFile()
     const QDir folder(QFileInfo(statePath()).absolutePath());
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList({QStringLiteral("simulated-card"), QStringLiteral("simulated-card.lock")}));
+}
+
+// A panel killed between its side file and the rename leaves the side file;
+// the next write in the folder removes it once no writer can still be at it.
+void TestSimulatedDriver::sideFileOfAKilledWriterGoesWithTheNextWrite()
+{
+    makeStateFolder();
+    const QString stale = statePath() + QStringLiteral(".z81kq.tarvendoquil-part");
+    const QString young = statePath() + QStringLiteral(".y07ab.tarvendoquil-part");
+    for (const QString &path : {stale, young}) {
+        QFile side(path);
+        QVERIFY(side.open(QIODevice::WriteOnly));
+        QVERIFY(side.write("Master Playback Volume\t0\t") > 0);
+        QVERIFY(side.flush());
+        if (path == stale)
+            QVERIFY(side.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    }
+    SimulatedDriver driver(SimulatedTestVersion, statePath());
+    QCOMPARE(writeValue(driver, MasterVolumeControl, LeftIndex, 9), 0);
+    QVERIFY(!QFile::exists(stale));
+    QVERIFY(QFile::exists(young));
+    QCOMPARE(readValue(driver, MasterVolumeControl, LeftIndex), 9);
 }
 
 void TestSimulatedDriver::malformedLineIsIgnored_data()
@@ -537,27 +607,10 @@ void TestSimulatedDriver::plantedStateNeitherHangsNorEscapesTheFolder()
         return;
 
     const QMap<QString, QByteArray> before = treeOf(m_dir->path());
-    const ChildResult child = runInChild(
-        [&planting] {
-            limitAddressSpace(MemoryHeadroom);
-            if (planting.fileSizeLimit != RLIM_INFINITY) {
-                std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
-                const rlimit limit{planting.fileSizeLimit, planting.fileSizeLimit};
-                ::setrlimit(RLIMIT_FSIZE, &limit);
-            }
-            if (planting.asNobody)
-                becomeNobody();
-            SimulatedDriver driver(SimulatedTestVersion, planting.statePath);
-            QByteArray atStart;
-            for (const ControlValue &value : PowerOn)
-                atStart += ' ' + QByteArray::number(readValue(driver, value.name, value.index));
-            // Two writes and reads after them, as slider steps: each problem is said once.
-            const std::int32_t first = writeValue(driver, MasterVolumeControl, 0, 7);
-            const std::int32_t second = writeValue(driver, MasterVolumeControl, 0, 8);
-            readValue(driver, MasterVolumeControl, 1);
-            std::printf("start%s\nwrites %d %d\nnow %d\n", atStart.constData(), first, second, readValue(driver, MasterVolumeControl, 0));
-        },
-        HangBoundMs);
+    const ChildResult child = runInChild("runThePlantedCard",
+                                         {planting.statePath, planting.asNobody ? QStringLiteral("nobody") : QString(),
+                                          QString::number(planting.fileSizeLimit)},
+                                         HangBoundMs);
     planting.heldLock.reset();
 
     QVERIFY2(child.exited, "the card hung or ran out of its memory");
@@ -669,17 +722,7 @@ void TestSimulatedDriver::stateFileLivesInTheRuntimeFolder()
     }
 
     const bool unset = runtime == Runtime::Unset || runtime == Runtime::NeitherUsable;
-    const ChildResult child = runInChild([&] {
-        qInstallMessageHandler(nullptr); // Qt's own lines go to stderr, as in the panel
-        qputenv("TMPDIR", QFile::encodeName(m_dir->path()));
-        if (unset)
-            qunsetenv("XDG_RUNTIME_DIR");
-        else if (runtime == Runtime::Relative && ::chdir(QFile::encodeName(m_dir->path()).constData()) == 0)
-            qputenv("XDG_RUNTIME_DIR", "runtime");
-        else
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath));
-        std::printf("%s\n", qPrintable(SimulatedDriver::defaultStateFilePath()));
-    });
+    const ChildResult child = runInChild("findTheStateFile", {m_dir->path(), QString::number(int(runtime)), runtimePath, unset ? "unset" : ""});
     QVERIFY(child.exited);
 
     const auto resolved = [&](QString text) {

@@ -19,6 +19,8 @@ class TestSimulatedDriver : public QObject
 public:
     // Before the application object: folders of the program's own, no real card.
     static void initMain() { isolateTestProgram(); }
+    // A child run of this program runs its child body here, instead of the tests.
+    TestSimulatedDriver();
 
 
 private Q_SLOTS:
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void twoInstancesKeepEachOthersWrites();
     void fileEditedInPlaceIsReadAgain();
     void readerBesideTheWriterAlwaysFindsAWholeFile();
+    void sideFileOfAKilledWriterGoesWithTheNextWrite();
     void malformedLineIsIgnored_data();
     void malformedLineIsIgnored();
     void fileValueIsTakenAsItIs();

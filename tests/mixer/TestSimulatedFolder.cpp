@@ -66,6 +66,106 @@ std::int32_t lastValueOf(const Slot &slot)
 }
 }
 
+TestSimulatedFolder::TestSimulatedFolder()
+{
+    runChildWhenAsked({
+        // The test's folder and the displacement's number.
+        {"displaceTheFolder",
+         [](const QStringList &arguments) {
+             const QString dir = arguments.value(0);
+             const Displacement displacement = Displacement(arguments.value(1).toInt());
+             const QString folder = dir + QStringLiteral("/tarvendoquil");
+             const QString state = folder + QStringLiteral("/simulated-card");
+             const QString aside = dir + QStringLiteral("/aside");
+             const QString elsewhere = dir + QStringLiteral("/elsewhere");
+             SimulatedDriver first(SimulatedTestVersion, state);
+             const std::unique_ptr<CardWatcher> watcher = first.watchCard(CardNumber);
+             int losses = 0;
+             QObject::connect(watcher.get(), &CardWatcher::lost, [&losses] { ++losses; });
+             std::printf("first write %d\n", writeValue(first, MasterVolumeControl, LeftIndex, 5));
+
+             const QByteArray encodedFolder = QFile::encodeName(folder);
+             switch (displacement) {
+             case Displacement::Removed:
+                 QDir(folder).removeRecursively();
+                 break;
+             case Displacement::ReplacedByFolder:
+                 std::rename(encodedFolder.constData(), QFile::encodeName(aside).constData());
+                 break;
+             case Displacement::ReplacedByLink:
+                 std::rename(encodedFolder.constData(), QFile::encodeName(aside).constData());
+                 QFile::link(elsewhere, folder);
+                 break;
+             }
+             if (!QTest::qWaitFor([&losses] { return losses > 0; }))
+                 std::puts("not lost");
+             // Another panel starts and makes the folder anew, where it can.
+             SimulatedDriver second(SimulatedTestVersion, state);
+             std::printf("second panel %d\n", writeValue(second, CDVolumeControl, LeftIndex, 7));
+             const int again = writeValue(first, MasterVolumeControl, LeftIndex, 9);
+             const int more = writeValue(first, MasterVolumeControl, RightIndex, 11);
+             std::printf("first again %d %d, shows %d %d, %d lost\n", again, more, first.values()[std::size_t(ControlRow::MasterVolume)][0],
+                         first.values()[std::size_t(ControlRow::MasterVolume)][1], losses);
+         }},
+        // The state file, for each of these.
+        {"writeFromEightPanels",
+         [](const QStringList &arguments) {
+             const QString state = arguments.value(0);
+             std::vector<std::unique_ptr<SimulatedDriver>> panels;
+             for (std::size_t writer = 0; writer < WriterSlots.size(); ++writer)
+                 panels.push_back(std::make_unique<SimulatedDriver>(SimulatedTestVersion, state));
+             std::atomic<int> refused{0};
+             std::atomic<bool> go{false};
+             std::vector<std::thread> writers;
+             for (std::size_t writer = 0; writer < WriterSlots.size(); ++writer) {
+                 writers.emplace_back([&, writer] {
+                     while (!go)
+                         std::this_thread::yield();
+                     const Slot &slot = WriterSlots[writer];
+                     for (int step = 0; step < WritesEach; ++step)
+                         if (writeValue(*panels[writer], slot.control, slot.index, step % (slot.maximum + 1)) != 0)
+                             ++refused;
+                 });
+             }
+             go = true;
+             for (std::thread &writer : writers)
+                 writer.join();
+
+             // Every write is in the file, and every panel shows the card as it is.
+             SimulatedDriver reader(SimulatedTestVersion, state);
+             const std::optional<SimulatedCardValues> card = reader.valuesInFile();
+             int lost = 0;
+             for (const Slot &slot : WriterSlots)
+                 lost += !card || readValue(reader, slot.control, slot.index) != lastValueOf(slot);
+             int stale = 0;
+             for (const auto &panel : panels)
+                 stale += !card || panel->values() != *card;
+             std::printf("%d refused, %d lost, %d panels stale\n", refused.load(), lost, stale);
+         }},
+        {"writeUnderAStuckLock",
+         [](const QStringList &arguments) {
+             const QString state = arguments.value(0);
+             // A holder that never lets go: another opening of the lock file, locked.
+             const int stuck = ::open(QFile::encodeName(state + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+             if (stuck < 0 || ::flock(stuck, LOCK_EX) != 0) {
+                 std::puts("not locked");
+                 return;
+             }
+             SimulatedDriver panel(SimulatedTestVersion, state);
+             // The first waits its patience; while that wait is still stuck the others give up at once.
+             std::printf("%d", writeValue(panel, MasterVolumeControl, LeftIndex, 5));
+             std::printf(" %d", writeValue(panel, MasterVolumeControl, LeftIndex, 6));
+             std::fflush(nullptr);
+             std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+             std::printf(" %d", writeValue(panel, MasterVolumeControl, LeftIndex, 7));
+             // Let go, a write gets through again.
+             ::flock(stuck, LOCK_UN);
+             std::printf(" %d", writeValue(panel, MasterVolumeControl, LeftIndex, 8));
+             std::printf(", shows %d\n", readValue(panel, MasterVolumeControl, LeftIndex));
+         }},
+    });
+}
+
 void TestSimulatedFolder::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
@@ -105,36 +205,7 @@ void TestSimulatedFolder::replacedFolderTakesNoWrite()
     const QFileDevice::Permissions privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     QVERIFY(QDir().mkdir(elsewhere, privateMode));
 
-    const ChildResult child = runInChild([&] {
-        SimulatedDriver first(SimulatedTestVersion, statePath());
-        const std::unique_ptr<CardWatcher> watcher = first.watchCard(CardNumber);
-        int losses = 0;
-        QObject::connect(watcher.get(), &CardWatcher::lost, [&losses] { ++losses; });
-        std::printf("first write %d\n", writeValue(first, MasterVolumeControl, LeftIndex, 5));
-
-        const QByteArray folder = QFile::encodeName(folderPath());
-        switch (displacement) {
-        case Displacement::Removed:
-            QDir(folderPath()).removeRecursively();
-            break;
-        case Displacement::ReplacedByFolder:
-            std::rename(folder.constData(), QFile::encodeName(aside).constData());
-            break;
-        case Displacement::ReplacedByLink:
-            std::rename(folder.constData(), QFile::encodeName(aside).constData());
-            QFile::link(elsewhere, folderPath());
-            break;
-        }
-        if (!QTest::qWaitFor([&losses] { return losses > 0; }))
-            std::puts("not lost");
-        // Another panel starts and makes the folder anew, where it can.
-        SimulatedDriver second(SimulatedTestVersion, statePath());
-        std::printf("second panel %d\n", writeValue(second, CDVolumeControl, LeftIndex, 7));
-        const int again = writeValue(first, MasterVolumeControl, LeftIndex, 9);
-        const int more = writeValue(first, MasterVolumeControl, RightIndex, 11);
-        std::printf("first again %d %d, shows %d %d, %d lost\n", again, more, first.values()[std::size_t(ControlRow::MasterVolume)][0],
-                    first.values()[std::size_t(ControlRow::MasterVolume)][1], losses);
-    });
+    const ChildResult child = runInChild("displaceTheFolder", {m_dir->path(), QString::number(int(displacement))});
     QVERIFY(child.exited);
     QCOMPARE(child.status, 0);
     const QByteArray secondResult = displacement == Displacement::ReplacedByLink ? "-5" : "0";
@@ -156,38 +227,7 @@ void TestSimulatedFolder::replacedFolderTakesNoWrite()
 
 void TestSimulatedFolder::eightWritersLoseNoWrite()
 {
-    const ChildResult child = runInChild([this] {
-        std::vector<std::unique_ptr<SimulatedDriver>> panels;
-        for (std::size_t writer = 0; writer < WriterSlots.size(); ++writer)
-            panels.push_back(std::make_unique<SimulatedDriver>(SimulatedTestVersion, statePath()));
-        std::atomic<int> refused{0};
-        std::atomic<bool> go{false};
-        std::vector<std::thread> writers;
-        for (std::size_t writer = 0; writer < WriterSlots.size(); ++writer) {
-            writers.emplace_back([&, writer] {
-                while (!go)
-                    std::this_thread::yield();
-                const Slot &slot = WriterSlots[writer];
-                for (int step = 0; step < WritesEach; ++step)
-                    if (writeValue(*panels[writer], slot.control, slot.index, step % (slot.maximum + 1)) != 0)
-                        ++refused;
-            });
-        }
-        go = true;
-        for (std::thread &writer : writers)
-            writer.join();
-
-        // Every write is in the file, and every panel shows the card as it is.
-        SimulatedDriver reader(SimulatedTestVersion, statePath());
-        const std::optional<SimulatedCardValues> card = reader.valuesInFile();
-        int lost = 0;
-        for (const Slot &slot : WriterSlots)
-            lost += !card || readValue(reader, slot.control, slot.index) != lastValueOf(slot);
-        int stale = 0;
-        for (const auto &panel : panels)
-            stale += !card || panel->values() != *card;
-        std::printf("%d refused, %d lost, %d panels stale\n", refused.load(), lost, stale);
-    });
+    const ChildResult child = runInChild("writeFromEightPanels", {statePath()});
     QVERIFY(child.exited);
     QCOMPARE(child.status, 0);
     QCOMPARE(child.out, QByteArray("0 refused, 0 lost, 0 panels stale\n"));
@@ -197,25 +237,7 @@ void TestSimulatedFolder::eightWritersLoseNoWrite()
 void TestSimulatedFolder::stuckLockIsSaidAtMostOnceASecond()
 {
     QVERIFY(QDir().mkdir(folderPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    // A holder that never lets go: another opening of the lock file, locked.
-    const int stuck = ::open(QFile::encodeName(statePath() + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    QVERIFY(stuck >= 0);
-    QCOMPARE(::flock(stuck, LOCK_EX), 0);
-
-    const ChildResult child = runInChild([&] {
-        SimulatedDriver panel(SimulatedTestVersion, statePath());
-        // The first waits its patience; while that wait is still stuck the others give up at once.
-        std::printf("%d", writeValue(panel, MasterVolumeControl, LeftIndex, 5));
-        std::printf(" %d", writeValue(panel, MasterVolumeControl, LeftIndex, 6));
-        std::fflush(nullptr);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-        std::printf(" %d", writeValue(panel, MasterVolumeControl, LeftIndex, 7));
-        // Let go, a write gets through again.
-        ::flock(stuck, LOCK_UN);
-        std::printf(" %d", writeValue(panel, MasterVolumeControl, LeftIndex, 8));
-        std::printf(", shows %d\n", readValue(panel, MasterVolumeControl, LeftIndex));
-    });
-    ::close(stuck);
+    const ChildResult child = runInChild("writeUnderAStuckLock", {statePath()});
     QVERIFY(child.exited);
     QCOMPARE(child.out, QByteArray("-5 -5 -5 0, shows 8\n"));
     const QByteArray line = "tarvendoquil: simulated card: " + QFile::encodeName(statePath())

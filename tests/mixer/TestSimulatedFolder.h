@@ -17,6 +17,8 @@ class TestSimulatedFolder : public QObject
 public:
     // Before the application object: folders of the program's own, no real card.
     static void initMain() { isolateTestProgram(); }
+    // A child run of this program runs its child body here, instead of the tests.
+    TestSimulatedFolder();
 
 private Q_SLOTS:
     void init();

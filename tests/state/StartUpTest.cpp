@@ -41,6 +41,18 @@ QStringList memoLines(const TFormVolume &form)
 }
 }
 
+StartUpTest::StartUpTest()
+{
+    runChildWhenAsked({{"startWithASwitchReadingTwo", [](const QStringList &) {
+                            const PanelFixture panel([](RecordingDriver &driver) {
+                                driver.valueOf(MasterSwitchControl, RightIndex) = 2;
+                                driver.trace = stdout;
+                            });
+                            panel.form->show();
+                            std::puts("window shown");
+                        }}});
+}
+
 void StartUpTest::readsTheCardBeforeAnythingElse()
 {
     const PanelFixture panel(scriptCard, true);
@@ -101,14 +113,7 @@ void StartUpTest::appendsInformationAfterTheDefinitionLines()
 
 void StartUpTest::switchReadingTwoEndsBeforeTheWindow()
 {
-    const ChildResult child = runInChild([] {
-        const PanelFixture panel([](RecordingDriver &driver) {
-            driver.valueOf(MasterSwitchControl, RightIndex) = 2;
-            driver.trace = stdout;
-        });
-        panel.form->show();
-        std::puts("window shown");
-    });
+    const ChildResult child = runInChild("startWithASwitchReadingTwo");
     QVERIFY(child.exited);
     QCOMPARE(child.status, 1);
     QVERIFY2(child.err.contains("Master Playback Switch") && child.err.count('\n') == 1, child.err.constData());

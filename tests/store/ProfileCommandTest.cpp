@@ -12,8 +12,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -53,7 +55,13 @@ std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> cardOf(const Recor
     return values;
 }
 
-enum class ProfileState { None, FolderAtFile, Malformed, Oversized };
+QByteArray contentOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+enum class ProfileState { None, FolderAtFile, Malformed, Oversized, AtTheBound };
 
 bool plant(ProfileState state)
 {
@@ -64,9 +72,14 @@ bool plant(ProfileState state)
     case ProfileState::FolderAtFile:
         return QDir().mkdir(profileFile());
     case ProfileState::Malformed:
-        return file.open(QIODevice::WriteOnly) && file.write("[General\nValues=@ByteArray(x)\n") > 0;
+        return file.open(QIODevice::WriteOnly) && file.write("[General]\nValues=@ByteArray(x\n") > 0;
     case ProfileState::Oversized:
         return file.open(QIODevice::WriteOnly) && file.resize(2 * 1024 * 1024);
+    case ProfileState::AtTheBound: {
+        // A good profile padded with a comment to exactly 1 MiB, which any Save makes longer.
+        QByteArray text = "[General]\n; " + QByteArray(1024 * 1024 - 13, ';') + '\n';
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    }
     }
     return false;
 }
@@ -259,12 +272,17 @@ void ProfileCommandTest::profileProblemIsSaidInTheWindow_data()
     QTest::addColumn<QString>("reason"); // what the box says after the file's name; empty: no box
 
     QTest::newRow("good save") << true << ProfileState::None << QString();
-    QTest::newRow("save over a malformed file") << true << ProfileState::Malformed << QString();
+    QTest::newRow("save over a malformed entry") << true << ProfileState::Malformed << QString();
     QTest::newRow("refused save") << true << ProfileState::FolderAtFile << QStringLiteral("it is a folder, not a regular file");
     QTest::newRow("load with no entry") << false << ProfileState::None << QString();
     QTest::newRow("load of an unreadable file") << false << ProfileState::FolderAtFile << QStringLiteral("it is a folder, not a regular file");
-    QTest::newRow("load of an oversized file") << false << ProfileState::Oversized << QStringLiteral("it is larger than 1024 KiB");
-    QTest::newRow("load of a malformed file") << false << ProfileState::Malformed << QStringLiteral("the file is malformed");
+    const QString oversized = QStringLiteral("it is 2097152 bytes, over the bound of 1024 KiB");
+    QTest::newRow("load of an oversized file") << false << ProfileState::Oversized << oversized;
+    QTest::newRow("save over an oversized file") << true << ProfileState::Oversized << oversized;
+    QTest::newRow("save past the bound") << true << ProfileState::AtTheBound
+                                         << QStringLiteral("the changed file would be N bytes, over the bound of 1024 KiB");
+    QTest::newRow("load of a file at the bound") << false << ProfileState::AtTheBound << QString();
+    QTest::newRow("load of a malformed entry") << false << ProfileState::Malformed << QStringLiteral("its entry \"Values\" on line 2 is malformed");
 }
 
 void ProfileCommandTest::profileProblemIsSaidInTheWindow()
@@ -280,7 +298,9 @@ void ProfileCommandTest::profileProblemIsSaidInTheWindow()
     const QByteArray record = recordBytes(form.PP);
     panel.driver.calls.clear();
 
-    const QStringList boxes = boxesOpenedBy(saving ? *form.MenuItemSave : *form.MenuItemLoad);
+    const QByteArray before = QFileInfo(profileFile()).isFile() ? contentOf(profileFile()) : QByteArray();
+    QStringList boxes = boxesOpenedBy(saving ? *form.MenuItemSave : *form.MenuItemLoad);
+    boxes.replaceInStrings(QRegularExpression(QStringLiteral("would be \\d+ bytes")), QStringLiteral("would be N bytes"));
 
     const QString text = saving ? QStringLiteral("The settings could not be saved to \"%1\":\n%2.")
                                 : QStringLiteral("The settings could not be loaded from \"%1\":\n%2.");
@@ -290,6 +310,8 @@ void ProfileCommandTest::profileProblemIsSaidInTheWindow()
     QCOMPARE(cardWrites(panel.driver), saving ? 0u : 20u);
     if (saving && reason.isEmpty())
         QCOMPARE(storedEntry(profileFile()).toByteArray(), record);
+    else if (QFileInfo(profileFile()).isFile())
+        QVERIFY(contentOf(profileFile()) == before); // a refused Save leaves the file byte for byte
 }
 
 QTEST_MAIN(ProfileCommandTest)

@@ -5,7 +5,8 @@
 
 #include <QObject>
 
-// The profile's INI text is QSettings' own: what either writes, the other reads alike.
+// The editor of the profile's INI text: what it or QSettings writes, the other
+// reads alike, and a change touches no byte but its entry's.
 class ProfileIniTest : public QObject
 {
     Q_OBJECT
@@ -22,7 +23,8 @@ private Q_SLOTS:
     void writesTheTextQSettingsWrites_data();
     void writesTheTextQSettingsWrites();
     void keepsEntriesItDoesNotChange();
-    void readsHandWrittenTextAsQSettingsDoes_data();
-    void readsHandWrittenTextAsQSettingsDoes();
+    void handWrittenText_data();
+    void handWrittenText();
     void removesAKeyAndItsGroup();
+    void randomRoundTripsAgainstQSettings();
 };

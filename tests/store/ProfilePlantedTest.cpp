@@ -147,6 +147,50 @@ void runCommands(const QStringList &commands, const QString &filler)
 }
 }
 
+ProfilePlantedTest::ProfilePlantedTest()
+{
+    // The case's folder, XDG_CONFIG_HOME, HOME, the mount's number, the profile's
+    // folder, the profile, the commands, the file that holds the entry, the filler.
+    runChildWhenAsked({{"runTheCommands", [](const QStringList &arguments) {
+                            const QString caseFolder = arguments.value(0);
+                            const QString configHome = arguments.value(1);
+                            const QString home = arguments.value(2);
+                            const Mount mount = Mount(arguments.value(3).toInt());
+                            const QString config = arguments.value(4);
+                            const QString profile = arguments.value(5);
+                            const QString commands = arguments.value(6);
+                            const QString target = arguments.value(7);
+                            const QString filler = arguments.value(8);
+                            limitAddressSpace(MemoryHeadroom);
+                            if (::chdir(QFile::encodeName(caseFolder).constData()) != 0)
+                                ::_exit(94);
+                            qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+                            qputenv("HOME", QFile::encodeName(home));
+                            if (mount != Mount::None)
+                                enterPrivateMounts();
+                            if (mount == Mount::FullFileSystem) {
+                                if (::mount("tmpfs", QFile::encodeName(config).constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+                                    ::_exit(93);
+                                const QByteArray stored = unusualRecord();
+                                if (!WriteProfileData(ProfileApplication, ProfileKey, stored.constData(), qint32(stored.size())))
+                                    ::_exit(92);
+                                fill(filler);
+                            } else if (mount == Mount::BusyFile) {
+                                if (::mount(QFile::encodeName(profile).constData(), QFile::encodeName(profile).constData(), nullptr, MS_BIND, nullptr) != 0)
+                                    ::_exit(93);
+                            }
+                            runCommands(commands.split(QLatin1Char(' ')), filler);
+                            // QSettings, which reads any size, is kept from a file past the bound.
+                            const QFileInfo targetFile(target);
+                            const QVariant entry = !targetFile.isFile()              ? QVariant(QStringLiteral("no file"))
+                                : targetFile.size() > 1024 * 1024                    ? QVariant(QStringLiteral("too large"))
+                                                                                     : storedEntry(target);
+                            std::printf("entry %s\n", entry.typeId() == QMetaType::QByteArray ? entry.toByteArray().toHex().constData()
+                                                      : entry.isValid()                       ? qPrintable(entry.toString())
+                                                                                              : "none");
+                        }}});
+}
+
 Q_DECLARE_METATYPE(Planted)
 
 void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes_data()
@@ -163,7 +207,8 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes_data()
     const QString fifo = QStringLiteral("it is a FIFO, not a regular file");
     const QString device = QStringLiteral("\"/dev/zero\" is a character device, not a regular file");
     const QString folder = QStringLiteral("it is a folder, not a regular file");
-    const QString tooLarge = QStringLiteral("it is larger than 1024 KiB");
+    const QString twoMiB = QStringLiteral("it is %1 bytes, over the bound of 1024 KiB").arg(profileText(unusualRecord()).size() + 2 * 1024 * 1024);
+    const QString oneGiB = QStringLiteral("it is 1073741824 bytes, over the bound of 1024 KiB");
     const QString othersLink = QStringLiteral("it is a symbolic link of another user (uid {nobody}), which is not followed");
 
     QTest::newRow("nothing planted") << Planted::Nothing << "load save load remove load"
@@ -183,10 +228,11 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes_data()
     QTest::newRow("lock held by another process")
         << Planted::LockHeldByAnotherProcess << "save load" << "save refused|load {S}|entry {S}"
         << QStringList{save + "its lock \"{lock}\" stayed locked by another program for 1000 ms"};
-    QTest::newRow("2 MiB file") << Planted::TwoMiBFile << "load save load" << "load none|save done|load {N}|entry {N}"
-                                << QStringList{load + tooLarge};
-    QTest::newRow("1 GiB sparse file") << Planted::SparseGiBFile << "load save load" << "load none|save done|load {N}|entry {N}"
-                                       << QStringList{load + tooLarge};
+    // Never replaced: what such a file holds is the user's, and more than the store reads.
+    QTest::newRow("2 MiB file") << Planted::TwoMiBFile << "load save remove load" << "load none|save refused|remove refused|load none|entry too large"
+                                << QStringList{load + twoMiB, save + twoMiB, save + twoMiB, load + twoMiB};
+    QTest::newRow("1 GiB sparse file") << Planted::SparseGiBFile << "load save load" << "load none|save refused|load none|entry too large"
+                                       << QStringList{load + oneGiB, save + oneGiB, load + oneGiB};
     QTest::newRow("full file system, then room again")
         << Planted::FullFileSystem << "save load free load save load"
         << "save refused|load {S}|free done|load {S}|save done|load {N}|entry {N}"
@@ -287,11 +333,13 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes()
         break;
     case Planted::TwoMiBFile:
         QVERIFY(writeFile(planting.profile, profileText(unusualRecord()) + QByteArray(2 * 1024 * 1024, ';')));
+        fileKept = true;
         break;
     case Planted::SparseGiBFile: {
         QFile huge(planting.profile);
         QVERIFY(huge.open(QIODevice::WriteOnly));
         QVERIFY(huge.resize(qint64(1) << 30));
+        fileKept = true;
         break;
     }
     case Planted::FullFileSystem:
@@ -335,33 +383,10 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes()
     const QString profileName = QDir(caseFolder.path()).relativeFilePath(planting.profile);
     const QMap<QString, QByteArray> before = treeOf(caseFolder.path());
     const QString filler = config + QStringLiteral("/filler");
-    const ChildResult child = runInChild(
-        [&] {
-            limitAddressSpace(MemoryHeadroom);
-            if (::chdir(QFile::encodeName(caseFolder.path()).constData()) != 0)
-                ::_exit(94);
-            qputenv("XDG_CONFIG_HOME", QFile::encodeName(planting.configHome));
-            qputenv("HOME", QFile::encodeName(home));
-            if (planting.mount != Mount::None)
-                enterPrivateMounts();
-            if (planting.mount == Mount::FullFileSystem) {
-                if (::mount("tmpfs", QFile::encodeName(config).constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
-                    ::_exit(93);
-                const QByteArray stored = unusualRecord();
-                if (!WriteProfileData(ProfileApplication, ProfileKey, stored.constData(), qint32(stored.size())))
-                    ::_exit(92);
-                fill(filler);
-            } else if (planting.mount == Mount::BusyFile) {
-                if (::mount(profile.constData(), profile.constData(), nullptr, MS_BIND, nullptr) != 0)
-                    ::_exit(93);
-            }
-            runCommands(commands.split(QLatin1Char(' ')), filler);
-            const QVariant entry = QFileInfo(planting.target).isFile() ? storedEntry(planting.target) : QVariant(QStringLiteral("no file"));
-            std::printf("entry %s\n", entry.typeId() == QMetaType::QByteArray ? entry.toByteArray().toHex().constData()
-                                      : entry.isValid()                       ? qPrintable(entry.toString())
-                                                                              : "none");
-        },
-        HangBoundMs);
+    const ChildResult child = runInChild("runTheCommands",
+                                         {caseFolder.path(), planting.configHome, home, QString::number(int(planting.mount)), config,
+                                          planting.profile, commands, planting.target, filler},
+                                         HangBoundMs);
     planting.heldLock.reset();
     if (planting.listener >= 0)
         ::close(planting.listener);

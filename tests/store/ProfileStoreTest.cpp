@@ -162,7 +162,7 @@ void ProfileStoreTest::presetsLiveInTheirGroup()
     QVERIFY(WriteProfileData(ProfileApplication, QStringLiteral("Presets/Living Room"), values.constData(), qint32(values.size())));
 
     const QByteArray text = contentOf(testProfileFile());
-    QVERIFY2(text.contains("\n[Presets]\nLiving%20Room=") && text.contains("\nSpeakers="), text.constData());
+    QVERIFY2(text.contains("\n[Presets]\nSpeakers=") && text.contains("\nLiving%20Room="), text.constData());
     {
         const QTemporaryDir folder;
         const QString copy = folder.filePath(QStringLiteral("copy.ini"));
@@ -204,7 +204,7 @@ void ProfileStoreTest::unusableEntries_data()
     const QString load = QStringLiteral("load");
     const QString save = QStringLiteral("save");
     const QByteArray record = unusualRecord();
-    const QString malformed = QStringLiteral("the file is malformed");
+    const QString malformed = QStringLiteral("its entry \"Values\" on line 3 is malformed");
     const QString folder = QStringLiteral("it is a folder, not a regular file");
 
     QTest::newRow("load: no file") << load << Layout::NoFile << QByteArray() << false << Untouched << QString();
@@ -214,8 +214,11 @@ void ProfileStoreTest::unusableEntries_data()
     QTest::newRow("load: no bytes") << load << Layout::File << profileText(QByteArray()) << false << Untouched << QString();
     QTest::newRow("load: a text of 38 characters")
         << load << Layout::File << profileText(QString(38, QLatin1Char('x'))) << false << Untouched << QString();
-    QTest::newRow("load: random bytes") << load << Layout::File << randomBytes() << false << Untouched << malformed;
-    QTest::newRow("load: unclosed section") << load << Layout::File << QByteArray("[General\nValues=@ByteArray(x)\n")
+    // A line that cannot be read hides nothing; only an entry of ours that cannot be read is said.
+    QTest::newRow("load: random bytes") << load << Layout::File << randomBytes() << false << Untouched << QString();
+    QTest::newRow("load: unclosed section") << load << Layout::File << "[General\n" + profileText(record).mid(10) << true << record
+                                            << QString();
+    QTest::newRow("load: unreadable entry") << load << Layout::File << QByteArray("; by hand\n[General]\nValues=@ByteArray(x\n")
                                             << false << Untouched << malformed;
     QTest::newRow("load: folder in its place") << load << Layout::FolderInPlace << QByteArray() << false << Untouched << folder;
     QTest::newRow("load: configuration folder is a file")

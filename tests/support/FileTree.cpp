@@ -12,6 +12,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace
+{
+// The store's own size bound: a larger file is told by its size, inode and
+// time rather than read.
+constexpr qint64 MaxHashedSize = 1024 * 1024;
+}
+
 QMap<QString, QByteArray> treeOf(const QString &root)
 {
     QMap<QString, QByteArray> tree;
@@ -24,6 +31,10 @@ QMap<QString, QByteArray> treeOf(const QString &root)
         QByteArray entry = QByteArray::number(status.st_mode, 8) + " uid " + QByteArray::number(status.st_uid);
         if (S_ISLNK(status.st_mode)) {
             entry += " -> " + QFile::encodeName(QFile::symLinkTarget(path));
+        } else if (S_ISREG(status.st_mode) && status.st_size > MaxHashedSize) {
+            // Not read: a planted file this large is one that nothing may read.
+            entry += " size " + QByteArray::number(qint64(status.st_size)) + " inode " + QByteArray::number(qulonglong(status.st_ino))
+                + " modified " + QByteArray::number(qint64(status.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(status.st_mtim.tv_nsec));
         } else if (S_ISREG(status.st_mode)) {
             QFile file(path);
             entry += file.open(QIODevice::ReadOnly) ? " " + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()

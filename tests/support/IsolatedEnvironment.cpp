@@ -23,12 +23,24 @@ IsolatedEnvironment::IsolatedEnvironment()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     qputenv("TARVENDOQUIL_DRIVER", "simulated");
+    // The English texts and numbers that the tests compare with, whatever the
+    // developer's own language; a test of another language asks for it.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+bool isChildRun()
+{
+    return !qEnvironmentVariableIsEmpty(ChildBodyVariable);
+}
+
 void isolateTestProgram()
 {
+    // The parent's folders, which the child is to share, and which the parent removes.
+    if (isChildRun())
+        return;
     // Lives until the program ends, and removes its folders then.
     static const IsolatedEnvironment isolated;
 }

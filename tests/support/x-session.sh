@@ -60,6 +60,10 @@
 #                               the session folder (GRAB_SCREEN names the tool).
 #   window_part FILE X Y W H    Saves the part of the client area at X,Y of size
 #                               WxH, as the screen shows it now, as FILE (PNG).
+#   expect_card_file STEP ARG... Waits until the simulated card's state file,
+#                               $card, holds exactly what the script's own
+#                               write_card prints for ARG...; fails naming STEP
+#                               and the difference if it does not.
 
 x_session_pids=()
 
@@ -103,6 +107,9 @@ x_session_start() {
     export XDG_RUNTIME_DIR=$out/runtime TARVENDOQUIL_DRIVER=simulated QT_QPA_PLATFORM=xcb
     # Nothing of the desktop the script may have been started from.
     unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+    # The English texts and numbers that the sessions look for, whatever the developer's own language.
+    export LC_ALL=C.UTF-8
+    unset LANGUAGE
     trap x_session_cleanup EXIT
 
     # The X server picks a free display and names it on the descriptor.
@@ -212,4 +219,12 @@ window_part() {
     left=$(xwininfo -id "$window" | awk '/Absolute upper-left X:/ {print $4}')
     top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y:/ {print $4}')
     "$GRAB_SCREEN" "$1" $((left + $2)) $((top + $3)) "$4" "$5"
+}
+
+expect_card_file() {
+    local step=$1
+    shift
+    write_card "$@" >"$out/expected-card"
+    wait_for 5 cmp -s "$out/expected-card" "$card" \
+        || fail "after $step the card holds: $(diff "$out/expected-card" "$card" || true)"
 }

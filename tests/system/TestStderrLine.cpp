@@ -6,6 +6,11 @@
 
 #include <QTest>
 
+TestStderrLine::TestStderrLine()
+{
+    runChildWhenAsked({{"aLineIsOneLine", [](const QStringList &) { sayLine(QByteArray("TARVENDOQUIL_CARD=\"1\n\x1b[31mred\"")); }}});
+}
+
 void TestStderrLine::controlCharactersAreEscaped_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -30,7 +35,7 @@ void TestStderrLine::controlCharactersAreEscaped()
 
 void TestStderrLine::aLineIsOneLine()
 {
-    const ChildResult child = runInChild([] { sayLine(QByteArray("TARVENDOQUIL_CARD=\"1\n\x1b[31mred\"")); });
+    const ChildResult child = runInChild("aLineIsOneLine");
     QVERIFY(child.exited);
     QCOMPARE(child.err, QByteArray("tarvendoquil: TARVENDOQUIL_CARD=\"1\\n\\x1b[31mred\"\n"));
 }

@@ -13,6 +13,8 @@ class TestStderrLine : public QObject
 public:
     // Before the application object: folders of the program's own, no real card.
     static void initMain() { isolateTestProgram(); }
+    // A child run of this program runs its child body here, instead of the tests.
+    TestStderrLine();
 
 private Q_SLOTS:
     void controlCharactersAreEscaped_data();

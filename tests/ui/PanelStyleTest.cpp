@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/ui/PanelStyleTest.h"
 
+#include "tests/support/PanelFixture.h"
+#include "ui/ColourContrast.h"
 #include "ui/PanelStyle.h"
+#include "ui/UnitVolume.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStyleOptionSlider>
 #include <QTest>
 
@@ -61,6 +67,34 @@ std::optional<QPoint> otherOnLine(const QImage &picture, QPoint from, QPoint to,
                                         .arg(QLatin1String(what), at(from), at(to), QColor(colour).name(),                        \
                                              other ? at(*other) : QString(), other ? QColor(picture.pixel(*other)).name() : QString()))); \
     } while (false)
+
+// The colour that most pixels of area have.
+QRgb mostCommonColour(const QImage &picture, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (const QPoint &point : pointsWhere(picture, area, [](QRgb) { return true; }))
+        ++counts[picture.pixel(point)];
+    QRgb most = 0;
+    int mostCount = -1;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        if (count.value() > mostCount) {
+            most = count.key();
+            mostCount = count.value();
+        }
+    }
+    return most;
+}
+
+// The pixels of the band, width pixels wide, along the inside of rect's edges.
+QList<QPoint> bandAlong(const QRect &rect, int width)
+{
+    QList<QPoint> band;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (x < rect.left() + width || x > rect.right() - width || y < rect.top() + width || y > rect.bottom() - width)
+                band.append({x, y});
+    return band;
+}
 
 QPalette withColours(std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
 {
@@ -255,6 +289,108 @@ void PanelStyleTest::scrollBarPartsLieWhereTheGeometrySays()
         const QList<QPoint> other = pointsWhere(picture, area(page), [&](QRgb pixel) { return pixel != groove.rgb(); });
         QVERIFY2(other.isEmpty(), qPrintable(QStringLiteral("the page is not %1 at %2").arg(groove.name(), at(other.value(0)))));
     }
+}
+
+void PanelStyleTest::contrastRatio_data()
+{
+    QTest::addColumn<QColor>("one");
+    QTest::addColumn<QColor>("other");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black and white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white and black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("the same") << QColor(30, 144, 255) << QColor(30, 144, 255) << 1.0;
+    // The panel's blue has a relative luminance of 0.2744.
+    QTest::newRow("blue and black") << QColor(30, 144, 255) << QColor(Qt::black) << 6.49;
+    QTest::newRow("blue and white") << QColor(30, 144, 255) << QColor(Qt::white) << 3.24;
+    // Mid grey, 118, is the darkest grey with 4.5:1 against white.
+    QTest::newRow("grey 118 and white") << QColor(118, 118, 118) << QColor(Qt::white) << 4.54;
+}
+
+void PanelStyleTest::contrastRatio()
+{
+    QFETCH(QColor, one);
+    QFETCH(QColor, other);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(::contrastRatio(one, other) - ratio) < 0.01, qPrintable(QString::number(::contrastRatio(one, other))));
+}
+
+void PanelStyleTest::focusColourStandsOutOnAnyEntryField_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("light grey") << QColor(239, 239, 239);
+    QTest::newRow("mid grey") << QColor(128, 128, 128);
+    QTest::newRow("dark grey") << QColor(42, 42, 42);
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("the panel's blue") << QColor(30, 144, 255);
+    QTest::newRow("salmon") << QColor(233, 150, 122);
+    QTest::newRow("dark blue") << QColor(0, 0, 128);
+}
+
+void PanelStyleTest::focusColourStandsOutOnAnyEntryField()
+{
+    QFETCH(QColor, base);
+    const QColor colour = PanelStyle::focusFrameColour(withColours({{QPalette::Base, base}}));
+    QVERIFY2(::contrastRatio(colour, base) >= 3.0, qPrintable(colour.name()));
+    QVERIFY2(::contrastRatio(colour, QColor(30, 144, 255)) >= 3.0, qPrintable(colour.name()));
+}
+
+void PanelStyleTest::focusFrameInTheWindow_data()
+{
+    QTest::addColumn<QString>("component");
+    // How much of the component's right side the window shows a sibling over.
+    QTest::addColumn<int>("covered");
+    QTest::newRow("a wave slider") << "TrackBarWFrontR" << 0;
+    // The Master pair overlap by two pixels, the right slider on top.
+    QTest::newRow("the left Master slider") << "TrackBarMasterL" << 2;
+    QTest::newRow("the right Master slider") << "TrackBarMasterR" << 0;
+    QTest::newRow("the depth slider") << "TrackBarEffectDepth" << 0;
+    QTest::newRow("a switch box") << "CheckBoxMasterR" << 0;
+    QTest::newRow("a link box") << "CheckBoxWRearB" << 0;
+    QTest::newRow("the 3D box") << "CheckBoxEnable3D" << 0;
+    QTest::newRow("a level box") << "EditMasterL" << 0;
+    QTest::newRow("a wave level box") << "EditWLFE" << 0;
+}
+
+void PanelStyleTest::focusFrameInTheWindow()
+{
+    QFETCH(QString, component);
+    QFETCH(int, covered);
+    const PanelFixture panel;
+    TFormVolume &form = *panel.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *const target = form.findChild<QWidget *>(component);
+    QVERIFY(target);
+    const QRect place = QRect(target->mapTo(&form, QPoint()), target->size()).adjusted(0, 0, -covered, 0);
+    const int width = PanelStyle::FocusFrameWidth;
+
+    // Elsewhere first: the component without the focus has no such frame.
+    form.MemoAbout->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(form.MemoAbout->hasFocus());
+    const QImage without = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    const QImage picture = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // A solid frame along the component's edges: every pixel of the band in one colour.
+    const QList<QPoint> band = bandAlong(place, width);
+    const QRgb frame = picture.pixel(band.front());
+    const auto other = std::find_if(band.begin(), band.end(), [&](QPoint point) { return picture.pixel(point) != frame; });
+    QVERIFY2(other == band.end(), qPrintable(QStringLiteral("the frame is %1 at %2 but %3 at %4")
+                                                 .arg(QColor(frame).name(), at(band.front()), QColor(picture.pixel(*other)).name(), at(*other))));
+    QVERIFY2(std::any_of(band.begin(), band.end(), [&](QPoint point) { return without.pixel(point) != frame; }),
+             "the frame is there without the focus too");
+
+    // It stands out against the panel's blue and the edits' background, both as the window shows them.
+    const QColor blue = picture.pixel(275, 150);
+    QCOMPARE(blue, QColor(30, 144, 255));
+    const QRect unfocusedEdit(form.EditWRearR->mapTo(&form, QPoint()), form.EditWRearR->size());
+    const QColor entryField = mostCommonColour(picture, unfocusedEdit.adjusted(3, 3, -3, -3));
+    QCOMPARE(entryField, form.EditWRearR->palette().color(QPalette::Base));
+    QVERIFY2(::contrastRatio(QColor(frame), blue) >= 3.0, qPrintable(QColor(frame).name()));
+    QVERIFY2(::contrastRatio(QColor(frame), entryField) >= 3.0, qPrintable(QColor(frame).name()));
 }
 
 QTEST_MAIN(PanelStyleTest)

@@ -5,8 +5,9 @@
 
 #include <QObject>
 
-// The panel's own group-box frames and scroll bars: where their lines and
-// parts lie, and that they are painted in the palette's colours alone.
+// The panel's own group-box frames, scroll bars and focus frames: where their
+// lines and parts lie, and that they are painted in the palette's colours alone
+// (the focus frame in a colour that stands out on the panel).
 class PanelStyleTest : public QObject
 {
     Q_OBJECT
@@ -21,4 +22,10 @@ private Q_SLOTS:
     void groupBoxFrameIsEtchedInsideTheBox();
     void scrollBarPartsLieWhereTheGeometrySays_data();
     void scrollBarPartsLieWhereTheGeometrySays();
+    void contrastRatio_data();
+    void contrastRatio();
+    void focusColourStandsOutOnAnyEntryField_data();
+    void focusColourStandsOutOnAnyEntryField();
+    void focusFrameInTheWindow_data();
+    void focusFrameInTheWindow();
 };

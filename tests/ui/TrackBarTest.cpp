@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace
 {
@@ -288,16 +289,88 @@ void TrackBarTest::drag()
     QCOMPARE(track.value(), positions.isEmpty() ? start : positions.back());
 }
 
-void TrackBarTest::wheelDoesNothing()
+void TrackBarTest::wheel_data()
 {
-    const BareTrackBar bare(WaveTens, 50);
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("start");
+    // The angle deltas of the wheel events in turn, in eighths of a degree;
+    // positive is away from the user.
+    QTest::addColumn<QList<QPoint>>("deltas");
+    QTest::addColumn<bool>("inverted");
+    // The position at each change event, one per line step.
+    QTest::addColumn<QList<int>>("positions");
+
+    const QPoint notch(0, 120);
+    QTest::newRow("one notch up") << "AC'97" << 10 << QList<QPoint>{notch} << false << QList<int>{11};
+    QTest::newRow("one notch down") << "wave" << 50 << QList<QPoint>{-notch} << false << QList<int>{49};
+    QTest::newRow("front left steps by ten") << "wave in tens" << 50 << QList<QPoint>{notch} << false << QList<int>{60};
+    QTest::newRow("three notches in one event, a step each") << "wide wave" << 50 << QList<QPoint>{3 * notch} << false
+                                                             << QList<int>{51, 52, 53};
+    QTest::newRow("notches one by one, both ways") << "AC'97" << 10 << QList<QPoint>{notch, notch, -notch} << false
+                                                   << QList<int>{11, 12, 11};
+    QTest::newRow("a touchpad's deltas short of a notch") << "wave" << 50 << QList<QPoint>{{0, 40}, {0, 40}, {0, 39}} << false
+                                                          << QList<int>{};
+    QTest::newRow("a touchpad's deltas adding up to a notch") << "wave" << 50 << QList<QPoint>{{0, 40}, {0, 40}, {0, 40}} << false
+                                                              << QList<int>{51};
+    QTest::newRow("what is left of a notch counts towards the next")
+        << "wave" << 50 << QList<QPoint>{{0, 100}, {0, 100}, {0, 30}, {0, 10}} << false << QList<int>{51, 52};
+    QTest::newRow("a touchpad's deltas down") << "wave in tens" << 50 << QList<QPoint>{{0, -60}, {0, -60}} << false
+                                              << QList<int>{40};
+    QTest::newRow("back and forth within a notch") << "AC'97" << 10 << QList<QPoint>{{0, 80}, {0, -80}, {0, 80}} << false
+                                                   << QList<int>{};
+    QTest::newRow("at the top") << "wave" << 100 << QList<QPoint>{notch, notch} << false << QList<int>{};
+    QTest::newRow("at the bottom") << "AC'97" << 0 << QList<QPoint>{-2 * notch} << false << QList<int>{};
+    QTest::newRow("front left up to the top and past it") << "wave in tens" << 95 << QList<QPoint>{notch, notch} << false
+                                                          << QList<int>{100};
+    QTest::newRow("depth: away from the user adds") << "depth" << 1 << QList<QPoint>{notch} << false << QList<int>{2};
+    QTest::newRow("depth: towards the user subtracts") << "depth" << 1 << QList<QPoint>{-notch, -notch} << false
+                                                       << QList<int>{0};
+    // Natural scrolling: the system reports the turn away from the user as negative, and says so.
+    QTest::newRow("inverted deltas, turned away") << "wave" << 50 << QList<QPoint>{-notch} << true << QList<int>{51};
+    QTest::newRow("a sideways wheel") << "wave" << 50 << QList<QPoint>{{120, 0}, {-240, 0}} << false << QList<int>{};
+    QTest::newRow("depth: a sideways wheel") << "depth" << 1 << QList<QPoint>{{120, 0}} << false << QList<int>{};
+}
+
+void TrackBarTest::wheel()
+{
+    QFETCH(QString, shape);
+    QFETCH(int, start);
+    QFETCH(QList<QPoint>, deltas);
+    QFETCH(bool, inverted);
+    QFETCH(QList<int>, positions);
+    const BareTrackBar bare(shapeNamed(shape), start);
     TTrackBar &track = *bare.track;
-    QSignalSpy changes(&track, &TTrackBar::OnChange);
+    QSignalSpy moves(&track, &QAbstractSlider::valueChanged);
+    QList<int> seen;
+    QObject::connect(&track, &TTrackBar::OnChange, &track, [&seen](TTrackBar *sender) { seen << sender->value(); });
+
+    // Over the slider, which has no focus.
     const QPoint centre = track.rect().center();
-    QWheelEvent wheel(centre, track.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    for (const QPoint &delta : deltas) {
+        QWheelEvent wheel(centre, track.mapToGlobal(centre), QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          inverted);
+        QApplication::sendEvent(&track, &wheel);
+    }
+    QVERIFY(!track.hasFocus());
+    QCOMPARE(seen, positions);
+    // Steps only: no extra event as at the end of a drag.
+    QCOMPARE(moves.size(), positions.size());
+    QCOMPARE(track.value(), positions.isEmpty() ? start : positions.back());
+    QCOMPARE(track.selEnd(), shape == QLatin1String("depth") ? track.value() : 0);
+}
+
+void TrackBarTest::wheelDuringADragDoesNothing()
+{
+    const BareTrackBar bare(Wave, 50);
+    TTrackBar &track = *bare.track;
+    const QPoint grip = track.thumbRect().center();
+    sendMouse(track, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    QSignalSpy changes(&track, &TTrackBar::OnChange);
+    QWheelEvent wheel(grip, track.mapToGlobal(grip), QPoint(), QPoint(0, 120), Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&track, &wheel);
     QCOMPARE(track.value(), 50);
     QCOMPARE(changes.size(), 0);
+    sendMouse(track, QEvent::MouseButtonRelease, grip, Qt::NoButton);
 }
 
 QTEST_MAIN(TrackBarTest)

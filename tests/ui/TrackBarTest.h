@@ -28,5 +28,7 @@ private Q_SLOTS:
     void holdRepeatsUntilThePointer();
     void drag_data();
     void drag();
-    void wheelDoesNothing();
+    void wheel_data();
+    void wheel();
+    void wheelDuringADragDoesNothing();
 };

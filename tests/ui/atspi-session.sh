@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # What a screen reader reads of the panel, through the desktop's accessibility
 # bus (AT-SPI), as Orca reads it: each volume slider's description is its
-# level in dB, renewed when a key moves it; the 3D depth keeps its own.
+# level in dB, renewed when a key moves it; the 3D depth keeps its own; a level
+# box tells its level and the keys that change it.
 # The session bus and the accessibility bus are the test's own, in the output
 # folder; nothing of the user's desktop is used.
 # Usage: atspi-session.sh <program> <output folder>
@@ -83,11 +84,14 @@ wait_for 10 find_panel || fail "the panel is not among the applications on the a
 front_right=$(find_named 'Wave front right volume') || fail "no component named \"Wave front right volume\""
 master_left=$(find_named 'Master left volume') || fail "no component named \"Master left volume\""
 depth=$(find_named '3D effect depth') || fail "no component named \"3D effect depth\""
+master_left_box=$(find_named 'Master left level') || fail "no component named \"Master left level\""
 
 # The simulated card at power-on: wave outputs at 100, Master at 20.
 expect_description "$front_right" '0.0 dB' "the start"
 expect_description "$master_left" $'\u2212''16.5 dB' "the start"
 expect_description "$depth" 'From 0, the least, to 3, the most' "the start"
+# A level box tells its level and how to change it from there.
+expect_description "$master_left_box" $'\u2212''16.5 dB. Up and Down change it by 1, Page Up and Page Down by 5' "the start"
 
 focus_right_front
 press Down

@@ -32,25 +32,16 @@ write_card() {
         "3D Control Sigmatel - Depth	0	2"
 }
 
-# The state file must hold exactly the card that write_card describes.
-expect_card() {
-    local step=$1
-    shift
-    write_card "$@" >"$out/expected-card"
-    wait_for 5 cmp -s "$out/expected-card" "$card" \
-        || fail "after $step the card holds: $(diff "$out/expected-card" "$card" || true)"
-}
-
 write_card 40 50 70 70 >"$card"
 panel_start "$program"
 
 focus_right_front
 press Up Up Up
-expect_card "three Up keys on the right front slider" 40 53 70 70
+expect_card_file "three Up keys on the right front slider" 40 53 70 70
 
 # Ticking the front link box sets both sides to their mean, (40 + 53) / 2.
 click_at 325 31
-expect_card "ticking the front link" 46 46 70 70
+expect_card_file "ticking the front link" 46 46 70 70
 screenshot linked
 
 # Alt+S saves; the profile holds the record.
@@ -61,14 +52,14 @@ cp "$profile" "$out/saved.ini"
 # From the front link box five Tabs reach the right rear slider: the last stop
 # (the rear link box), then from the start again.
 press Tab Tab Tab Tab Tab Down Down Down Down
-expect_card "four Down keys on the right rear slider" 46 46 70 66
+expect_card_file "four Down keys on the right rear slider" 46 46 70 66
 
 # Alt+L loads: the card takes the saved record again.
 press alt+l
-expect_card "Alt+L" 46 46 70 70
+expect_card_file "Alt+L" 46 46 70 70
 
 press Down Down
-expect_card "two more Down keys" 46 46 70 68
+expect_card_file "two more Down keys" 46 46 70 68
 
 # A right click on the text area opens the menu; a click on its first item loads.
 click_at 140 350 3
@@ -76,7 +67,7 @@ wait_for 5 menu_window || fail "a right click on the text area opened no menu"
 eval "$(xdotool getwindowgeometry --shell "$(menu_window)")"
 screenshot menu-on-memo
 xdotool mousemove $((X + 20)) $((Y + HEIGHT / 4)) click 1
-expect_card "Load from the menu" 46 46 70 70
+expect_card_file "Load from the menu" 46 46 70 70
 cmp -s "$profile" "$out/saved.ini" || fail "Load changed the profile"
 
 panel_close

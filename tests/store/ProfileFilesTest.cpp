@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "tests/store/ProfileFilesTest.h"
+
+#include "store/ProfileFiles.h"
+#include "store/ProfileIni.h"
+#include "tests/store/ProfileFixture.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace
+{
+QString saveRecord(const QString &profile, const QByteArray &record)
+{
+    return changeProfileFile(profile, [&record](ProfileIni &ini) {
+        ini.setBytes(QStringLiteral("Values"), record);
+        return true;
+    });
+}
+
+std::optional<QByteArray> recordIn(const QString &profile)
+{
+    const ProfileRead read = readProfileFile(profile);
+    return read.problem.isEmpty() ? ProfileIni(read.content).bytes(QStringLiteral("Values")) : std::nullopt;
+}
+
+qsizetype entriesIn(const char *folder)
+{
+    return QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+}
+
+qsizetype threadCount()
+{
+    return entriesIn("/proc/self/task");
+}
+
+qsizetype descriptorCount()
+{
+    return entriesIn("/proc/self/fd");
+}
+
+// Another opening of the lock file, locked, as a writer that never lets go.
+int holdLock(const QString &lock)
+{
+    const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool lockIsFree(const QString &lock)
+{
+    const int fd = holdLock(lock);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+}
+
+void ProfileFilesTest::chainsOfOwnLinks_data()
+{
+    QTest::addColumn<int>("links"); // before the file; 0: a loop of two links
+    QTest::addColumn<QString>("problem");
+    const QString tooMany = QStringLiteral("it leads through more than 8 symbolic links");
+    QTest::newRow("8 links") << 8 << QString();
+    QTest::newRow("9 links") << 9 << tooMany;
+    QTest::newRow("a loop") << 0 << tooMany;
+}
+
+void ProfileFilesTest::chainsOfOwnLinks()
+{
+    QFETCH(int, links);
+    QFETCH(QString, problem);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString profile = profileFileIn(folder.path());
+    const QString file = folder.filePath(QStringLiteral("dotfiles.ini"));
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+    // profile -> link1 -> ... -> file, each step a relative link of the user's own.
+    QString next = links == 0 ? QStringLiteral("loop") : QStringLiteral("dotfiles.ini");
+    for (int step = links - 1; step >= 1; --step) {
+        const QString name = QStringLiteral("link%1").arg(step);
+        QVERIFY(QFile::link(next, folder.filePath(name)));
+        next = name;
+    }
+    if (links == 0)
+        QVERIFY(QFile::link(QStringLiteral("Tarvendoquil.ini"), folder.filePath(QStringLiteral("loop"))));
+    QVERIFY(QFile::link(next, profile));
+
+    QCOMPARE(saveRecord(profile, unusualRecord()), problem);
+    QCOMPARE(readProfileFile(profile).problem, problem);
+    QCOMPARE(QFileInfo(profile).isSymLink(), true);
+    if (problem.isEmpty()) {
+        QCOMPARE(recordIn(profile), std::optional(unusualRecord()));
+        QCOMPARE(recordIn(file), std::optional(unusualRecord()));
+    } else {
+        QCOMPARE(QFileInfo(file).size(), 0);
+    }
+}
+
+// A second Save while the first one's helper still waits on the stuck lock
+// starts nothing: however many are refused, the panel holds no more threads
+// and descriptors than after the first.
+void ProfileFilesTest::refusedSavesLeaveThreadsAndDescriptorsFlat()
+{
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString profile = profileFileIn(folder.path());
+    const QString lock = profile + QStringLiteral(".lock");
+    const int held = holdLock(lock);
+    QVERIFY(held >= 0);
+    const QString stuck = QStringLiteral("its lock \"%1\" stayed locked by another program for 1000 ms").arg(lock);
+
+    QCOMPARE(saveRecord(profile, unusualRecord()), stuck);
+    const qsizetype threads = threadCount();
+    const qsizetype descriptors = descriptorCount();
+    for (int save = 0; save < 20; ++save)
+        QCOMPARE(saveRecord(profile, invertedRecord()), stuck);
+    QCOMPARE(threadCount(), threads);
+    QCOMPARE(descriptorCount(), descriptors);
+
+    ::close(held);
+    // The waiting helper takes the lock, lets it go and ends: its thread and
+    // descriptor go, as does the holder's.
+    QTRY_COMPARE(threadCount(), threads - 1);
+    QTRY_COMPARE(descriptorCount(), descriptors - 2);
+    QVERIFY(!QFile::exists(profile));
+}
+
+// The holder lets go after the panel gave up: the late helper must not keep
+// the lock, and the panel's next write takes it and lands.
+void ProfileFilesTest::writeAfterAGivenUpWaitLands()
+{
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString profile = profileFileIn(folder.path());
+    const QString lock = profile + QStringLiteral(".lock");
+    QCOMPARE(saveRecord(profile, unusualRecord()), QString());
+    const qsizetype threads = threadCount();
+    const int held = holdLock(lock);
+    QVERIFY(held >= 0);
+    QVERIFY(!saveRecord(profile, invertedRecord()).isEmpty());
+
+    ::close(held);
+    // Soon after, while the late helper may still be about: while it takes
+    // and lets go of the lock, a write gives up at once, as behind a stuck
+    // holder; after that the write must take the lock. Each try is one write,
+    // and the last one's answer counts.
+    const QDeadlineTimer patience(5000);
+    QString problem;
+    while (!(problem = saveRecord(profile, invertedRecord())).isEmpty() && !patience.hasExpired())
+        QTest::qWait(20);
+    QCOMPARE(problem, QString());
+    QCOMPARE(recordIn(profile), std::optional(invertedRecord()));
+    // The late helper has ended once its thread is gone: it must have let go.
+    QTRY_COMPARE(threadCount(), threads);
+    QVERIFY(lockIsFree(lock));
+    QCOMPARE(saveRecord(profile, unusualRecord()), QString());
+    QCOMPARE(recordIn(profile), std::optional(unusualRecord()));
+}
+
+QTEST_GUILESS_MAIN(ProfileFilesTest)

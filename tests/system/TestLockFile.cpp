@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "tests/system/TestLockFile.h"
+
+#include "system/LockFile.h"
+#include "tests/support/ChildProcess.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <chrono>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace
+{
+// Longer than any test may take: a call that waits it out never returns.
+constexpr std::chrono::hours ForEver{24};
+
+// Another opening of the lock file, locked without waiting.
+int holdLock(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+}
+
+TestLockFile::TestLockFile()
+{
+    // The lock file's path: held here, then asked for with all the patience there is.
+    runChildWhenAsked({{"acquireWhileHeld", [](const QStringList &arguments) {
+                            const QString path = arguments.value(0);
+                            if (holdLock(path) < 0) {
+                                std::puts("not held");
+                                return;
+                            }
+                            LockFile lock(path);
+                            std::printf("%s\n", lock.acquire(ForEver).constData());
+                        }}});
+}
+
+// Once a helper waits for a stuck holder, a second wait on the same file, by
+// another object, gives up at once however patient its caller.
+void TestLockFile::aWaitingHelperStopsEveryOtherWait()
+{
+    const QString path = m_dir.filePath(QStringLiteral("stuck.lock"));
+    const int held = holdLock(path);
+    QVERIFY(held >= 0);
+    LockFile first(path);
+    QCOMPARE(first.acquire(std::chrono::milliseconds(50)), QByteArray("stayed locked by another program for 50 ms"));
+    LockFile second(path);
+    QCOMPARE(second.acquire(ForEver), QByteArray("stayed locked by another program for 86400000 ms"));
+    ::close(held);
+    // The first's helper let go once it had the lock: a new wait takes it.
+    LockFile third(path);
+    QCOMPARE(third.acquire(ForEver), QByteArray());
+    third.release();
+}
+
+// A helper whose flock fails wakes its caller, which would otherwise wait out
+// its whole patience.
+void TestLockFile::aFailedFlockWakesTheCaller()
+{
+    qputenv("LD_PRELOAD", QFile::encodeName(QStringLiteral(TARVENDOQUIL_FLOCK_FAILS)));
+    const ChildResult child = runInChild("acquireWhileHeld", {m_dir.filePath(QStringLiteral("failing.lock"))});
+    qunsetenv("LD_PRELOAD");
+    QVERIFY2(child.exited, "the caller waited for a helper that had failed");
+    QCOMPARE(child.status, 0);
+    QCOMPARE(child.out, QByteArray("cannot be locked: No locks available\n"));
+}
+
+QTEST_GUILESS_MAIN(TestLockFile)

@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "tests/translations/WindowLanguagesTest.h"
+
+#include "mixer/simulated/SimulatedDriver.h"
+#include "tests/support/PanelFixture.h"
+#include "tests/support/SimulatedTestCard.h"
+#include "translations/WindowLanguages.h"
+#include "ui/TTrackBar.h"
+#include "ui/UnitVolume.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+#include <QTranslator>
+
+namespace
+{
+const QString Minus(QChar(0x2212));
+
+// The window on a simulated card of its own, which has the real card's dB scales.
+std::unique_ptr<PanelFixture> panelOnSimulatedCard(const QTemporaryDir &dir)
+{
+    return std::make_unique<PanelFixture>(
+        std::make_unique<SimulatedDriver>(SimulatedTestVersion, dir.filePath(QStringLiteral("tarvendoquil/simulated-card"))));
+}
+
+// The window's own texts and Qt's, in the locale's language as the program chooses it.
+void speak(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+    installWindowLanguages(*QCoreApplication::instance(), locale);
+}
+
+QString cancelButtonText()
+{
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Cancel);
+    return box.button(QMessageBox::Cancel)->text();
+}
+
+// Every source text comes back in brackets, so a text shown without them has
+// not been through a translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
+    }
+};
+}
+
+void WindowLanguagesTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void WindowLanguagesTest::cleanup()
+{
+    // A translator leaves the application as it is deleted.
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly));
+    QLocale::setDefault(QLocale::system());
+    m_dir.reset();
+}
+
+void WindowLanguagesTest::windowSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("linkTip");
+    QTest::addColumn<QString>("decibels"); // the right front slider one step below 100
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("cardLine"); // the text area gives a no-break space as a space
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                           << "Creative SBLive 5.1 Tarvendoquil (simulierte Karte)" << "3D-Effekt" << "3D-Effekt einschalten"
+                           << "&Laden" << "&Speichern" << "CD links und rechts koppeln" << Minus + "0,4 dB"
+                           << "Tarvendoquil, Mischpult für die Creative SB Live! 5.1" << "Karte Nr.: 0" << "Abbrechen";
+    QTest::newRow("de_AT") << QLocale(QLocale::German, QLocale::Austria)
+                           << "Creative SBLive 5.1 Tarvendoquil (simulierte Karte)" << "3D-Effekt" << "3D-Effekt einschalten"
+                           << "&Laden" << "&Speichern" << "CD links und rechts koppeln" << Minus + "0,4 dB"
+                           << "Tarvendoquil, Mischpult für die Creative SB Live! 5.1" << "Karte Nr.: 0" << "Abbrechen";
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France)
+                           << "Creative SBLive 5.1 Tarvendoquil (carte simulée)" << "Effet 3D" << "Activer l’effet 3D"
+                           << "&Charger" << "&Enregistrer" << "CD\u00a0: lier gauche et droite" << Minus + "0,4\u00a0dB"
+                           << "Tarvendoquil, panneau de mixage pour la Creative SB Live! 5.1" << "carte n° : 0" << "Annuler";
+}
+
+void WindowLanguagesTest::windowSpeaksTheLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, caption);
+    QFETCH(QString, group);
+    QFETCH(QString, box);
+    QFETCH(QString, load);
+    QFETCH(QString, save);
+    QFETCH(QString, linkTip);
+    QFETCH(QString, decibels);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, cardLine);
+    QFETCH(QString, cancel);
+    speak(locale);
+    const std::unique_ptr<PanelFixture> panel = panelOnSimulatedCard(*m_dir);
+    TFormVolume &form = *panel->form;
+
+    QCOMPARE(form.windowTitle(), caption);
+    QCOMPARE(form.GroupBox3D->title(), group);
+    QCOMPARE(form.CheckBoxEnable3D->text(), box);
+    QCOMPARE(form.MenuItemLoad->text(), load);
+    QCOMPARE(form.MenuItemSave->text(), save);
+    QCOMPARE(form.CheckBoxCDB->toolTip(), linkTip);
+    QTest::keyClick(form.TrackBarWFrontR, Qt::Key_Down);
+    QCOMPARE(form.TrackBarWFrontR->toolTip(), decibels);
+    QCOMPARE(form.EditWFrontR->toolTip(), decibels);
+    const QStringList lines = form.MemoAbout->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), firstLine);
+    QVERIFY2(lines.contains(cardLine), qPrintable(lines.join(QLatin1Char('\n'))));
+    QCOMPARE(cancelButtonText(), cancel);
+
+    // The picture for whoever checks by eye that every text fits.
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.grab().save(QStringLiteral("window-%1.png").arg(QLatin1String(QTest::currentDataTag()))));
+
+    // The shortcuts are the same in every language, and act without the menu.
+    QCOMPARE(form.MenuItemLoad->shortcut(), QKeySequence(QStringLiteral("Alt+L")));
+    QCOMPARE(form.MenuItemSave->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
+    for (QAction *const item : {form.MenuItemLoad, form.MenuItemSave}) {
+        QAction *const other = item == form.MenuItemLoad ? form.MenuItemSave : form.MenuItemLoad;
+        QSignalSpy chosen(item, &QAction::triggered);
+        QSignalSpy notChosen(other, &QAction::triggered);
+        QTest::keyClick(QApplication::focusWidget(), item == form.MenuItemLoad ? Qt::Key_L : Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(notChosen.size(), 0);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+}
+
+void WindowLanguagesTest::sourceTextsStay_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("decibels");
+    QTest::newRow("C") << QLocale::c() << Minus + "0.4 dB";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << Minus + "0.4 dB";
+    QTest::newRow("en_DE") << QLocale(QLocale::English, QLocale::Germany) << Minus + "0,4 dB";
+    // A language without a translation: English words, its own numbers.
+    QTest::newRow("es_ES") << QLocale(QLocale::Spanish, QLocale::Spain) << Minus + "0,4 dB";
+}
+
+void WindowLanguagesTest::sourceTextsStay()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, decibels);
+    speak(locale);
+    QVERIFY(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
+    const std::unique_ptr<PanelFixture> panel = panelOnSimulatedCard(*m_dir);
+    TFormVolume &form = *panel->form;
+    QCOMPARE(form.windowTitle(), "Creative SBLive 5.1 Tarvendoquil (simulated card)");
+    QCOMPARE(form.GroupBoxWFCRLFE->title(), "Wave Front/Center/Rear/LFE");
+    QCOMPARE(form.CheckBoxEnable3D->text(), "Enable 3D effect");
+    QCOMPARE(form.MenuItemLoad->text(), "&Load");
+    QCOMPARE(form.MenuItemSave->text(), "&Save");
+    QCOMPARE(form.CheckBoxCDB->toolTip(), "CD link left and right");
+    QCOMPARE(form.MemoAbout->toPlainText().split(QLatin1Char('\n')).value(2), "uniaudio version: 1.02");
+    QTest::keyClick(form.TrackBarWFrontR, Qt::Key_Down);
+    QCOMPARE(form.TrackBarWFrontR->toolTip(), decibels);
+    QCOMPARE(cancelButtonText(), "Cancel");
+}
+
+void WindowLanguagesTest::textsFitTheirComponents_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en") << QLocale::c();
+    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("fr") << QLocale(QLocale::French, QLocale::France);
+}
+
+void WindowLanguagesTest::textsFitTheirComponents()
+{
+    // The window has a fixed size: a caption wider than its group or box would be cut.
+    QFETCH(QLocale, locale);
+    speak(locale);
+    const std::unique_ptr<PanelFixture> panel = panelOnSimulatedCard(*m_dir);
+    QStringList tooWide;
+    for (const QGroupBox *const group : panel->form->findChildren<QGroupBox *>()) {
+        // The caption where the style puts it, and the frame's corner still beyond it.
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.textAlignment = group->alignment();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect caption = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        const int captionEnd = caption.left() + group->fontMetrics().horizontalAdvance(group->title());
+        if (captionEnd > caption.right() + 1 || captionEnd > group->width() - 4)
+            tooWide << QStringLiteral("%1 (to %2 of %3 pixels)").arg(group->title()).arg(captionEnd).arg(group->width());
+    }
+    for (const QCheckBox *const box : panel->form->findChildren<QCheckBox *>()) {
+        if (!box->text().isEmpty() && box->sizeHint().width() > box->width())
+            tooWide << QStringLiteral("%1 (%2 of %3 pixels)").arg(box->text()).arg(box->sizeHint().width()).arg(box->width());
+    }
+    QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1String(", "))));
+}
+
+void WindowLanguagesTest::everyShownTextIsTranslatable()
+{
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const std::unique_ptr<PanelFixture> panel = panelOnSimulatedCard(*m_dir);
+    TFormVolume &form = *panel->form;
+    QCoreApplication::removeTranslator(&marking);
+
+    QStringList untranslated;
+    const auto check = [&untranslated](const QString &where, const QString &text) {
+        static const QRegularExpression number(QStringLiteral("^\\d+$"));
+        if (text.isEmpty() || number.match(text).hasMatch())
+            return;
+        if (!text.startsWith(QLatin1Char('[')) || !text.endsWith(QLatin1Char(']')))
+            untranslated << where + QStringLiteral(": ") + text;
+    };
+    QList<QWidget *> widgets = form.findChildren<QWidget *>();
+    widgets.prepend(&form);
+    for (const QWidget *const widget : widgets) {
+        const QString name = widget->objectName();
+        check(name + QStringLiteral(" caption"), widget->windowTitle());
+        check(name + QStringLiteral(" accessible name"), widget->accessibleName());
+        check(name + QStringLiteral(" accessible description"), widget->accessibleDescription());
+        check(name + QStringLiteral(" tooltip"), widget->toolTip());
+        if (const auto *const group = qobject_cast<const QGroupBox *>(widget))
+            check(name, group->title());
+        if (const auto *const button = qobject_cast<const QAbstractButton *>(widget))
+            check(name, button->text());
+        if (const auto *const label = qobject_cast<const QLabel *>(widget))
+            check(name, label->text());
+        if (const auto *const edit = qobject_cast<const QLineEdit *>(widget))
+            check(name, edit->text());
+    }
+    for (const QAction *const item : form.findChildren<QAction *>())
+        check(item->objectName(), item->text());
+    const QStringList lines = form.MemoAbout->toPlainText().split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        check(QStringLiteral("MemoAbout line %1").arg(i + 1), lines.at(i));
+    QVERIFY(lines.size() > 2);
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+}
+
+void WindowLanguagesTest::messagesLocale_data()
+{
+    QTest::addColumn<QByteArray>("all");
+    QTest::addColumn<QByteArray>("messages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<bool>("isC");
+    QTest::newRow("LANG=C") << QByteArray() << QByteArray() << QByteArray("C") << true;
+    QTest::newRow("LANG=C.UTF-8") << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << true;
+    QTest::newRow("LANG=POSIX") << QByteArray() << QByteArray() << QByteArray("POSIX") << true;
+    QTest::newRow("none set") << QByteArray() << QByteArray() << QByteArray() << true;
+    QTest::newRow("LANG=de_DE.UTF-8") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << false;
+    QTest::newRow("LC_MESSAGES=C over LANG") << QByteArray() << QByteArray("C") << QByteArray("de_DE.UTF-8") << true;
+    QTest::newRow("LC_MESSAGES=fr over LANG=C") << QByteArray() << QByteArray("fr_FR.UTF-8") << QByteArray("C") << false;
+    QTest::newRow("LC_ALL=C over both") << QByteArray("C") << QByteArray("fr_FR.UTF-8") << QByteArray("de_DE.UTF-8") << true;
+    QTest::newRow("LC_ALL=de over LANG=C") << QByteArray("de_DE.UTF-8") << QByteArray() << QByteArray("C") << false;
+}
+
+void WindowLanguagesTest::messagesLocale()
+{
+    QFETCH(QByteArray, all);
+    QFETCH(QByteArray, messages);
+    QFETCH(QByteArray, lang);
+    QFETCH(bool, isC);
+    const char *const variables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    QByteArray before[std::size(variables)];
+    const QByteArray given[] = {all, messages, lang};
+    for (std::size_t i = 0; i < std::size(variables); ++i) {
+        before[i] = qgetenv(variables[i]);
+        if (given[i].isEmpty())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], given[i]);
+    }
+    const bool result = messagesLocaleIsC();
+    for (std::size_t i = 0; i < std::size(variables); ++i) {
+        if (before[i].isEmpty())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], before[i]);
+    }
+    QCOMPARE(result, isC);
+}
+
+QTEST_MAIN(WindowLanguagesTest)

@@ -1,0 +1,316 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>DecibelTips</name>
+    <message>
+        <source>muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DriverInformation</name>
+    <message>
+        <source>uniaudio version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>card no: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>card type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>card id: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>driver: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longname: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mixername: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormVolume</name>
+    <message>
+        <source>Creative SBLive 5.1 Tarvendoquil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master left volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master right volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master right channel on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master left channel on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master link left and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two Master sliders move together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave rear right volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave front right volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave centre volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave rear left volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave LFE volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave front left volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD left volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD right volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD link left and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two CD sliders move together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD right channel on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD left channel on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUX left volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUX right volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUX right channel on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUX link left and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two AUX sliders move together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUX left channel on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable 3D effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D effect depth mark 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D effect depth mark 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D effect depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From 0, the least, to 3, the most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s version, the driver&apos;s version and every sound card that the driver reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave centre level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave LFE level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD left level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD right level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master left level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master right level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUX left level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUX right level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave front left level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave front right level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave rear left level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave rear right level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave Front/Center/Rear/LFE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave front link left and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two wave front sliders move together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wave rear link left and right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two wave rear sliders move together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load and Save of the whole panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelBoxKeys</name>
+    <message>
+        <source>Up and Down change it by %1, Page Up and Page Down by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormVolume</name>
+    <message>
+        <source>Tarvendoquil, mixer panel for the Creative SB Live! 5.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 (c) 2026 the Tarvendoquil developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded from &quot;%1&quot;:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowCaption</name>
+    <message>
+        <source>%1 (simulated card)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>DecibelTips</name>
+    <message>
+        <source>muted</source>
+        <translation>muet</translation>
+    </message>
+    <message>
+        <source>%1 dB</source>
+        <translation>%1&#xa0;dB</translation>
+    </message>
+</context>
+<context>
+    <name>DriverInformation</name>
+    <message>
+        <source>uniaudio version: %1</source>
+        <translation>version d’uniaudio&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>card no: %1</source>
+        <translation>carte n°&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>card type: %1</source>
+        <translation>type de carte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>card id: %1</source>
+        <translation>identifiant de carte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>driver: %1</source>
+        <translation>pilote&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>name: %1</source>
+        <translation>nom&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>longname: %1</source>
+        <translation>nom long&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>mixername: %1</source>
+        <translation>nom du mélangeur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FormVolume</name>
+    <message>
+        <source>Creative SBLive 5.1 Tarvendoquil</source>
+        <translation>Creative SBLive 5.1 Tarvendoquil</translation>
+    </message>
+    <message>
+        <source>Master left volume</source>
+        <translation>Volume principal gauche</translation>
+    </message>
+    <message>
+        <source>Master right volume</source>
+        <translation>Volume principal droit</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Master right channel on</source>
+        <translation>Principal&#xa0;: canal droit activé</translation>
+    </message>
+    <message>
+        <source>Master left channel on</source>
+        <translation>Principal&#xa0;: canal gauche activé</translation>
+    </message>
+    <message>
+        <source>Master link left and right</source>
+        <translation>Principal&#xa0;: lier gauche et droite</translation>
+    </message>
+    <message>
+        <source>The two Master sliders move together</source>
+        <translation>Les deux curseurs du volume principal bougent ensemble</translation>
+    </message>
+    <message>
+        <source>Wave rear right volume</source>
+        <translation>Volume Wave arrière droit</translation>
+    </message>
+    <message>
+        <source>Wave front right volume</source>
+        <translation>Volume Wave avant droit</translation>
+    </message>
+    <message>
+        <source>Wave centre volume</source>
+        <translation>Volume Wave centre</translation>
+    </message>
+    <message>
+        <source>Wave rear left volume</source>
+        <translation>Volume Wave arrière gauche</translation>
+    </message>
+    <message>
+        <source>Wave LFE volume</source>
+        <translation>Volume Wave LFE</translation>
+    </message>
+    <message>
+        <source>Wave front left volume</source>
+        <translation>Volume Wave avant gauche</translation>
+    </message>
+    <message>
+        <source>CD left volume</source>
+        <translation>Volume CD gauche</translation>
+    </message>
+    <message>
+        <source>CD right volume</source>
+        <translation>Volume CD droit</translation>
+    </message>
+    <message>
+        <source>CD</source>
+        <translation>CD</translation>
+    </message>
+    <message>
+        <source>CD link left and right</source>
+        <translation>CD&#xa0;: lier gauche et droite</translation>
+    </message>
+    <message>
+        <source>The two CD sliders move together</source>
+        <translation>Les deux curseurs CD bougent ensemble</translation>
+    </message>
+    <message>
+        <source>CD right channel on</source>
+        <translation>CD&#xa0;: canal droit activé</translation>
+    </message>
+    <message>
+        <source>CD left channel on</source>
+        <translation>CD&#xa0;: canal gauche activé</translation>
+    </message>
+    <message>
+        <source>AUX left volume</source>
+        <translation>Volume AUX gauche</translation>
+    </message>
+    <message>
+        <source>AUX right volume</source>
+        <translation>Volume AUX droit</translation>
+    </message>
+    <message>
+        <source>AUX</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
+        <source>AUX right channel on</source>
+        <translation>AUX&#xa0;: canal droit activé</translation>
+    </message>
+    <message>
+        <source>AUX link left and right</source>
+        <translation>AUX&#xa0;: lier gauche et droite</translation>
+    </message>
+    <message>
+        <source>The two AUX sliders move together</source>
+        <translation>Les deux curseurs AUX bougent ensemble</translation>
+    </message>
+    <message>
+        <source>AUX left channel on</source>
+        <translation>AUX&#xa0;: canal gauche activé</translation>
+    </message>
+    <message>
+        <source>3D Effect</source>
+        <translation>Effet 3D</translation>
+    </message>
+    <message>
+        <source>Enable 3D effect</source>
+        <translation>Activer l’effet 3D</translation>
+    </message>
+    <message>
+        <source>3D effect depth mark 0</source>
+        <translation>Repère 0 de la profondeur de l’effet 3D</translation>
+    </message>
+    <message>
+        <source>3D effect depth mark 3</source>
+        <translation>Repère 3 de la profondeur de l’effet 3D</translation>
+    </message>
+    <message>
+        <source>3D effect depth</source>
+        <translation>Profondeur de l’effet 3D</translation>
+    </message>
+    <message>
+        <source>From 0, the least, to 3, the most</source>
+        <translation>De 0, le plus faible, à 3, le plus fort</translation>
+    </message>
+    <message>
+        <source>Card information</source>
+        <translation>Informations sur les cartes</translation>
+    </message>
+    <message>
+        <source>The program&apos;s version, the driver&apos;s version and every sound card that the driver reports</source>
+        <translation>La version du programme, celle du pilote et chaque carte son que le pilote signale</translation>
+    </message>
+    <message>
+        <source>Wave centre level</source>
+        <translation>Niveau Wave centre</translation>
+    </message>
+    <message>
+        <source>Wave LFE level</source>
+        <translation>Niveau Wave LFE</translation>
+    </message>
+    <message>
+        <source>CD left level</source>
+        <translation>Niveau CD gauche</translation>
+    </message>
+    <message>
+        <source>CD right level</source>
+        <translation>Niveau CD droit</translation>
+    </message>
+    <message>
+        <source>Master left level</source>
+        <translation>Niveau principal gauche</translation>
+    </message>
+    <message>
+        <source>Master right level</source>
+        <translation>Niveau principal droit</translation>
+    </message>
+    <message>
+        <source>AUX left level</source>
+        <translation>Niveau AUX gauche</translation>
+    </message>
+    <message>
+        <source>AUX right level</source>
+        <translation>Niveau AUX droit</translation>
+    </message>
+    <message>
+        <source>Wave front left level</source>
+        <translation>Niveau Wave avant gauche</translation>
+    </message>
+    <message>
+        <source>Wave front right level</source>
+        <translation>Niveau Wave avant droit</translation>
+    </message>
+    <message>
+        <source>Wave rear left level</source>
+        <translation>Niveau Wave arrière gauche</translation>
+    </message>
+    <message>
+        <source>Wave rear right level</source>
+        <translation>Niveau Wave arrière droit</translation>
+    </message>
+    <message>
+        <source>Wave Front/Center/Rear/LFE</source>
+        <translation>Wave avant/centre/arrière/LFE</translation>
+    </message>
+    <message>
+        <source>Wave front link left and right</source>
+        <translation>Wave avant&#xa0;: lier gauche et droite</translation>
+    </message>
+    <message>
+        <source>The two wave front sliders move together</source>
+        <translation>Les deux curseurs Wave avant bougent ensemble</translation>
+    </message>
+    <message>
+        <source>Wave rear link left and right</source>
+        <translation>Wave arrière&#xa0;: lier gauche et droite</translation>
+    </message>
+    <message>
+        <source>The two wave rear sliders move together</source>
+        <translation>Les deux curseurs Wave arrière bougent ensemble</translation>
+    </message>
+    <message>
+        <source>Profile menu</source>
+        <translation>Menu du profil</translation>
+    </message>
+    <message>
+        <source>Load and Save of the whole panel</source>
+        <translation>Chargement et enregistrement de tout le panneau</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>LevelBoxKeys</name>
+    <message>
+        <source>Up and Down change it by %1, Page Up and Page Down by %2</source>
+        <translation>Les flèches haut et bas changent la valeur de %1, Page précédente et Page suivante de %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFormVolume</name>
+    <message>
+        <source>Tarvendoquil, mixer panel for the Creative SB Live! 5.1</source>
+        <translation>Tarvendoquil, panneau de mixage pour la Creative SB Live! 5.1</translation>
+    </message>
+    <message>
+        <source>Version %1 (c) 2026 the Tarvendoquil developers</source>
+        <translation>Version %1 (c) 2026 les développeurs de Tarvendoquil</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to &quot;%1&quot;:
+%2.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans «&#xa0;%1&#xa0;»&#xa0;:
+%2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be loaded from &quot;%1&quot;:
+%2.</source>
+        <translation>Les réglages n’ont pas pu être chargés depuis «&#xa0;%1&#xa0;»&#xa0;:
+%2.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCaption</name>
+    <message>
+        <source>%1 (simulated card)</source>
+        <translation>%1 (carte simulée)</translation>
+    </message>
+</context>
+</TS>
