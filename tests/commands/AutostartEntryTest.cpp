@@ -218,6 +218,8 @@ void AutostartEntryTest::cardNamesAreQuotedForTheCommandLine()
     const QByteArrayList written = lines(*text);
     QVERIFY2(written.contains(exec), text->constData());
     QCOMPARE(::execArguments(exec.mid(5)), std::optional<QStringList>({"tarvendoquil", "--load", "--card", card}));
+}
+
 void AutostartEntryTest::notWrittenIntoAConfigFolderOpenToOthers()
 {
     storeEntry(std::nullopt);

@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -573,7 +574,7 @@ void ProfileCommandsTest::loadOnAStuckLockFails()
     QVERIFY(!QFileInfo::exists(simulatedStateFile()));
 }
 
-enum class Unreadable { Fifo, Folder, Oversized, Malformed };
+enum class Unreadable { Fifo, Folder, Oversized, OthersLink };
 
 void ProfileCommandsTest::presetsFailWhereTheProfileCannotBeRead_data()
 {
@@ -582,7 +583,7 @@ void ProfileCommandsTest::presetsFailWhereTheProfileCannotBeRead_data()
     QTest::newRow("a FIFO") << Unreadable::Fifo << QStringList{"--presets"};
     QTest::newRow("a folder") << Unreadable::Folder << QStringList{"--presets"};
     QTest::newRow("over 1 MiB") << Unreadable::Oversized << QStringList{"--presets"};
-    QTest::newRow("malformed") << Unreadable::Malformed << QStringList{"--presets"};
+    QTest::newRow("another user's link") << Unreadable::OthersLink << QStringList{"--presets"};
     QTest::newRow("a FIFO, --delete-preset") << Unreadable::Fifo << QStringList{"--delete-preset", "Speakers"};
 }
 
@@ -592,6 +593,8 @@ void ProfileCommandsTest::presetsFailWhereTheProfileCannotBeRead()
     QFETCH(Unreadable, profile);
     QFETCH(QStringList, arguments);
     const QByteArray file = QFile::encodeName(testProfileFile());
+    const QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
     switch (profile) {
     case Unreadable::Fifo:
         QCOMPARE(::mkfifo(file.constData(), 0600), 0);
@@ -604,9 +607,17 @@ void ProfileCommandsTest::presetsFailWhereTheProfileCannotBeRead()
         QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(2 * 1024 * 1024));
         break;
     }
-    case Unreadable::Malformed: {
-        QFile bad(testProfileFile());
-        QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write("[Presets\nSpeakers=@ByteArray(x)\n") > 0);
+    case Unreadable::OthersLink: {
+        if (!runningAsRoot())
+            QSKIP("only root can give a link to another user");
+        const passwd *const nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        const QString target = elsewhere.filePath(QStringLiteral("Tarvendoquil.ini"));
+        QFile good(target);
+        QVERIFY(good.open(QIODevice::WriteOnly) && good.write("[Presets]\nSpeakers=@ByteArray(x)\n") > 0);
+        good.close();
+        QVERIFY(QFile::link(target, testProfileFile()));
+        QCOMPARE(::lchown(file.constData(), nobody->pw_uid, nobody->pw_gid), 0);
         break;
     }
     }
