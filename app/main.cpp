@@ -15,9 +15,10 @@ int main(int argc, char **argv)
     // A stderr whose reader has gone costs a line, not the panel.
     std::signal(SIGPIPE, SIG_IGN);
     // The command line and the driver choice are settled before the display is opened.
-    if (const std::optional<int> status = handleCommandLine(argc, argv))
-        return *status;
-    DriverChoice choice = createDriverFromEnvironment();
+    const CommandLineOutcome commandLine = handleCommandLine(argc, argv);
+    if (commandLine.status)
+        return *commandLine.status;
+    DriverChoice choice = createDriver(commandLine.cardRequest, DriverUse::Panel);
     if (!choice.driver)
         return choice.exitStatus;
     installDriver(std::move(choice.driver));

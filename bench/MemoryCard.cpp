@@ -30,12 +30,14 @@ std::int32_t MemoryCard::findControl(std::int32_t card, const char *name, std::i
 std::int32_t MemoryCard::getValue(std::int32_t card, std::int32_t id, std::int32_t index)
 {
     const std::int32_t *const value = slot(card, id, index);
+    m_lastAccessFailed = !value;
     return value ? *value : -ENOENT;
 }
 
 std::int32_t MemoryCard::setValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index)
 {
     std::int32_t *const target = slot(card, id, index);
+    m_lastAccessFailed = !target;
     if (!target)
         return -ENOENT;
     *target = value;

@@ -24,12 +24,15 @@ public:
     std::int32_t cardCount() override;
     std::int32_t cardInfo(std::int32_t card, TCardInfo *info) override;
     DecibelLevel levelInDecibels(std::int32_t card, const char *name, std::int32_t value) override;
+    // Only an access that addresses no value fails.
+    bool lastAccessFailed() const override { return m_lastAccessFailed; }
 
 private:
     // Where the value of (id, index) lives, or nullptr when there is none.
     std::int32_t *slot(std::int32_t card, std::int32_t id, std::int32_t index);
 
     const Scales m_scales;
+    bool m_lastAccessFailed = false;
 
     // Switches on, volumes at 1, so the start-up never finds a bad switch value.
     using Values = std::array<std::array<std::int32_t, MaxControlChannels>, MixerControls.size()>;

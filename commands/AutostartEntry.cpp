@@ -40,6 +40,50 @@ std::optional<QByteArray> desktopEntryValue(const QByteArray &text, const QByteA
     return std::nullopt;
 }
 
+// One argument of the Exec key's command line: bare when it holds only
+// characters that need no quoting, else in double quotes with a backslash
+// before each ", `, $ and backslash; a % is doubled either way.
+QString execArgument(const QString &argument)
+{
+    const auto plain = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || QLatin1StringView("_.:,/+=@-").contains(c);
+    };
+    QString text = argument;
+    text.replace(QLatin1Char('%'), QLatin1StringView("%%"));
+    if (!argument.isEmpty() && std::all_of(argument.begin(), argument.end(), plain))
+        return text;
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : std::as_const(text)) {
+        if (QLatin1StringView("\"`$\\").contains(c))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    return quoted + QLatin1Char('"');
+}
+
+// The text as a string value of a desktop entry: a backslash written \\, and
+// the white space that may not stand raw as \n, \t, \r. Nothing when it holds
+// another control character, which a string value may not hold at all.
+std::optional<QByteArray> escapedStringValue(const QString &text)
+{
+    QByteArray value;
+    for (const char c : text.toUtf8()) {
+        if (c == '\\')
+            value += "\\\\";
+        else if (c == '\n')
+            value += "\\n";
+        else if (c == '\t')
+            value += "\\t";
+        else if (c == '\r')
+            value += "\\r";
+        else if ((c >= 0 && c < 0x20) || c == 0x7f)
+            return std::nullopt;
+        else
+            value += c;
+    }
+    return value;
+}
+
 // A string value's escapes: \s, \n, \t, \r and \\.
 std::optional<QByteArray> unescapedValue(const QByteArray &value)
 {
@@ -66,18 +110,23 @@ QString autostartEntryPath()
     return ourFolder(XdgFolder::Autostart).path + QLatin1StringView("/tarvendoquil-restore.desktop");
 }
 
-QByteArray autostartEntryText(const std::optional<QString> &preset)
+std::optional<QByteArray> autostartEntryText(const QStringList &cardArguments, const std::optional<QString> &preset)
 {
-    QByteArray command = QByteArray(Program) + " --load";
+    QString command = QLatin1StringView(Program) + QLatin1StringView(" --load");
+    for (const QString &argument : cardArguments)
+        command += QLatin1Char(' ') + execArgument(argument);
     // Quoted whole, as the Desktop Entry rules allow for any argument; a preset
     // name holds none of the characters that would need a backslash inside.
     if (preset)
-        command += " --preset \"" + preset->toUtf8() + '"';
+        command += QLatin1StringView(" --preset \"") + *preset + QLatin1Char('"');
+    const std::optional<QByteArray> exec = escapedStringValue(command);
+    if (!exec)
+        return std::nullopt;
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Tarvendoquil\n"
            "Comment=Puts the mixer settings saved in the profile back onto the sound card at login\n"
-           "Exec=" + command + "\n"
+           "Exec=" + *exec + "\n"
            "TryExec=" + QByteArray(Program) + "\n"
            "Icon=" + QByteArray(DesktopId) + "\n"
            "Terminal=false\n"
@@ -85,17 +134,21 @@ QByteArray autostartEntryText(const std::optional<QString> &preset)
            "NoDisplay=true\n";
 }
 
-bool writeAutostartEntry(const std::optional<QString> &preset)
+bool writeAutostartEntry(const QStringList &cardArguments, const std::optional<QString> &preset)
 {
+    const std::optional<QByteArray> text = autostartEntryText(cardArguments, preset);
+    if (!text) {
+        reportFailure(QStringLiteral("write"), QStringLiteral("the card's name holds a control character"));
+        return false;
+    }
     // Whatever lies in the folder runs at login: it must be the user's own, and
     // no one else may put or replace a file there.
     if (const FileRefusal problem = ourFolder(XdgFolder::Autostart, FolderUse::Write).problem; !problem.isEmpty()) {
         reportFailure(QStringLiteral("write"), problem);
         return false;
     }
-    const QByteArray text = autostartEntryText(preset);
     const FileRefusal problem = replaceUserFile(autostartEntryPath(), EntryLimitKiB, Durability::Flushed,
-                                                [&text](const QByteArray &) { return std::optional(text); });
+                                                [&text](const QByteArray &) { return text; });
     if (!problem.isEmpty()) {
         reportFailure(QStringLiteral("write"), problem);
         return false;
@@ -132,13 +185,23 @@ AutostartState readAutostartEntry()
     const std::optional<QStringList> arguments = execArguments(*exec);
     if (!arguments || arguments->size() < 2 || arguments->at(0) != QLatin1StringView(Program) || arguments->at(1) != "--load")
         return state;
-    if (arguments->size() == 2) {
-        state.loadsTheProfile = true;
-    } else if (arguments->size() == 4 && arguments->at(2) == "--preset") {
-        state.loadsTheProfile = true;
-        state.preset = arguments->at(3);
+    // Then options with their values, each at most once.
+    AutostartState loads = state;
+    for (qsizetype i = 2; i < arguments->size(); i += 2) {
+        if (i + 1 == arguments->size())
+            return state;
+        const QString &option = arguments->at(i);
+        const QString &value = arguments->at(i + 1);
+        std::optional<QString> *const slot = option == "--preset" ? &loads.preset
+            : option == "--card"                                  ? &loads.card
+            : option == "--driver" && (value == "alsa" || value == "simulated") ? &loads.driver
+                                                                                : nullptr;
+        if (!slot || slot->has_value())
+            return state;
+        *slot = value;
     }
-    return state;
+    loads.loadsTheProfile = true;
+    return loads;
 }
 
 std::optional<QStringList> execArguments(const QByteArray &value)

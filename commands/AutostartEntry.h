@@ -3,17 +3,20 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // The user's autostart entry (freedesktop.org's Desktop Application Autostart)
 // that puts the profile back onto the card at each login:
 // $XDG_CONFIG_HOME/autostart/tarvendoquil-restore.desktop, which runs
-// "tarvendoquil --load", with "--preset NAME" when a preset is given.
+// "tarvendoquil --load" with the arguments that name the card ("--card Live",
+// "--driver simulated"), and "--preset NAME" when a preset is given.
 QString autostartEntryPath();
 
 // The entry's text; the preset's name must be a preset name (isPresetName).
-QByteArray autostartEntryText(const std::optional<QString> &preset);
+// Nothing when an argument cannot go into a desktop entry (a control character).
+std::optional<QByteArray> autostartEntryText(const QStringList &cardArguments, const std::optional<QString> &preset);
 
 // The entry is reached as the profile is (system/UserFiles.h): the user's own
 // links are followed, nothing else that stands at its place is read, written
@@ -22,7 +25,7 @@ QByteArray autostartEntryText(const std::optional<QString> &preset);
 // Writes the entry whole, atomically, into a folder of the user's own that no
 // one else may write to; false, with one line on stderr, when it cannot, and
 // the entry that was there stays as it was.
-bool writeAutostartEntry(const std::optional<QString> &preset);
+bool writeAutostartEntry(const QStringList &cardArguments, const std::optional<QString> &preset);
 
 // Removes the entry (a link of the user's own there, not what it leads to);
 // true when it is gone or was never there; false, with one line on stderr,
@@ -33,7 +36,9 @@ struct AutostartState {
     bool on = false;                // the entry is there and not hidden
     QString command;                // its command line as the desktop runs it
     std::optional<QString> preset;  // when it runs "tarvendoquil --load --preset NAME"
-    bool loadsTheProfile = false;   // it runs "tarvendoquil --load", with or without a preset
+    std::optional<QString> card;    // when it runs "tarvendoquil --load --card NAME"
+    std::optional<QString> driver;  // when it runs "tarvendoquil --load --driver alsa|simulated"
+    bool loadsTheProfile = false;   // it runs "tarvendoquil --load", with or without these
     bool refused = false;           // what stands at its place cannot be read, said in one line on stderr
 };
 AutostartState readAutostartEntry();

@@ -34,8 +34,7 @@ int loadProfileOntoCard(const ProfileEntry &entry, const CardOpening &openCard)
     ReadSettingsFromMixer(onTheCard);
     // What the card refuses is read back into this copy; nothing shows it here.
     TMixerSettings written = *record;
-    WriteSettingsToMixer(written);
-    return 0;
+    return WriteSettingsToMixer(written) ? 0 : Failed;
 }
 
 int saveCardToProfile(const ProfileEntry &entry, const CardOpening &openCard)
@@ -43,6 +42,8 @@ int saveCardToProfile(const ProfileEntry &entry, const CardOpening &openCard)
     if (const std::optional<int> status = openCard())
         return *status;
     TMixerSettings record{};
-    ReadSettingsFromMixer(record);
+    // A field that could not be read would be stored as if the card held it.
+    if (ReadSettingsFromMixer(record).any())
+        return Failed;
     return WriteProfileData(ProfileApplication, entry.key, &record, sizeof record) ? 0 : Failed;
 }

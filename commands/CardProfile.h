@@ -20,10 +20,12 @@ std::optional<TMixerSettings> storedRecord(const ProfileEntry &entry);
 // Reads the entry; then opens the card, checks it as the window's start does and
 // writes the record's 20 card-backed fields in the window's transfer order. A
 // missing entry, or one of another size, opens and writes nothing: one line
-// naming the entry, status 1.
+// naming the entry, status 1. Status 1 too when the card refused a value or
+// cannot keep it, each said in its line.
 int loadProfileOntoCard(const ProfileEntry &entry, const CardOpening &openCard);
 
 // Opens the card, reads it as the window's start does, link flags clear, and
 // stores the 38 bytes whole under the entry. A refused save keeps the entry
-// stored before and gives the store's line and status 1.
+// stored before and gives the store's line and status 1; so does a field that
+// could not be read, after the driver's line: nothing is stored.
 int saveCardToProfile(const ProfileEntry &entry, const CardOpening &openCard);

@@ -4,6 +4,7 @@
 #include "mixer/DriverSelection.h"
 #include "system/StderrLine.h"
 #include "store/ProfileStore.h"
+#include "mixer/Driver.h"
 #include "commands/AutostartEntry.h"
 #include "commands/CardProfile.h"
 #include "commands/ProfileEntry.h"
@@ -27,20 +28,38 @@ void printLine(const QString &line)
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
 }
 
-// The card the window would drive, made the process's driver.
-std::optional<int> installCardFromEnvironment()
+// The arguments that name the card in use for a later run: the name the user
+// gave, or else the ALSA card's id, which stays from boot to boot while card
+// numbers change; or the simulated card.
+QStringList cardArguments(const CardRequest &request, const DriverChoice &choice)
 {
-    DriverChoice choice = createDriverFromEnvironment();
+    if (choice.driver->isSimulated())
+        return {QStringLiteral("--driver"), QStringLiteral("simulated")};
+    const std::string &card = request.card.isGiven() ? request.card.value : choice.alsaCardId;
+    return {QStringLiteral("--card"), QString::fromStdString(card)};
+}
+
+// The card the request chooses for a command, made the process's driver; or the
+// status to end with. cardNamed, if given, gets the arguments that name it.
+std::optional<int> installCard(const CardRequest &request, QStringList *cardNamed = nullptr)
+{
+    DriverChoice choice = createDriver(request, DriverUse::Command);
     if (!choice.driver)
         return choice.exitStatus;
+    if (cardNamed)
+        *cardNamed = cardArguments(request, choice);
     installDriver(std::move(choice.driver));
     return std::nullopt;
 }
 
 int listPresets()
 {
+    // A profile that cannot be read is no list of no presets.
+    const std::optional<QStringList> names = ReadProfileKeys(ProfileApplication, PresetsGroup);
+    if (!names)
+        return Failed;
     // Only names that a command line could give: a key of another writer could break a line.
-    for (const QString &name : ProfileKeys(ProfileApplication, PresetsGroup))
+    for (const QString &name : *names)
         if (isPresetName(name))
             printLine(name);
     return 0;
@@ -48,34 +67,58 @@ int listPresets()
 
 int deletePreset(const QString &name)
 {
-    if (!ProfileKeys(ProfileApplication, PresetsGroup).contains(name)) {
+    const std::optional<QStringList> names = ReadProfileKeys(ProfileApplication, PresetsGroup);
+    if (!names)
+        return Failed;
+    if (!names->contains(name)) {
         sayLine(QStringLiteral("the profile has no preset \"%1\"").arg(name).toLocal8Bit());
         return Failed;
     }
     return RemoveProfileData(ProfileApplication, profileEntry(name).key) ? 0 : Failed;
 }
 
-int listCards()
+int listAllCards(const CardRequest &request)
 {
-    const CardListing listing = listCardsFromEnvironment();
+    const CardListing listing = listCards(request);
     for (const std::string &line : listing.lines)
         printLine(QString::fromStdString(line));
     return listing.exitStatus;
 }
 
-int restoreAtLogin(const std::optional<bool> on, const std::optional<QString> &preset)
+// Where the entry loads the profile: "onto the card "Live"", or nothing when it
+// names no card.
+QString cardOfEntry(const AutostartState &state)
+{
+    if (state.card)
+        return QStringLiteral(" onto the card \"%1\"").arg(*state.card);
+    if (state.driver == QLatin1StringView("simulated"))
+        return QStringLiteral(" onto the simulated card");
+    return {};
+}
+
+// What the entry does, as one line: whatever it holds, its control characters
+// are written escaped, as on stderr.
+void sayAutostartState(const AutostartState &state)
+{
+    QString line;
+    if (!state.on)
+        line = QStringLiteral("off");
+    else if (const ProfileEntry entry = profileEntry(state.preset); state.loadsTheProfile)
+        line = QStringLiteral("on: at login, tarvendoquil --load loads the %1%2%3")
+                   .arg(entry.description, cardOfEntry(state),
+                        storedRecord(entry) ? QString() : QStringLiteral(", which the profile does not hold"));
+    else
+        line = QStringLiteral("on: at login, the desktop runs %1").arg(state.command);
+    printLine(QString::fromStdString(escapedForLine(line.toStdString())));
+}
+
+int restoreAtLogin(const std::optional<bool> on, const std::optional<QString> &preset, const CardRequest &request)
 {
     if (!on) {
         const AutostartState state = readAutostartEntry();
         if (state.refused)
             return Failed;
-        if (!state.on)
-            printLine(QStringLiteral("off"));
-        else if (const ProfileEntry entry = profileEntry(state.preset); state.loadsTheProfile)
-            printLine(QStringLiteral("on: at login, tarvendoquil --load loads the %1%2")
-                          .arg(entry.description, storedRecord(entry) ? QString() : QStringLiteral(", which the profile does not hold")));
-        else
-            printLine(QStringLiteral("on: at login, the desktop runs %1").arg(state.command));
+        sayAutostartState(state);
         return 0;
     }
     if (!*on)
@@ -86,7 +129,12 @@ int restoreAtLogin(const std::optional<bool> on, const std::optional<QString> &p
         sayLine(QStringLiteral("nothing to restore at login: the profile has no 38-byte %1").arg(entry.description).toLocal8Bit());
         return Failed;
     }
-    return writeAutostartEntry(preset) ? 0 : Failed;
+    // The entry names the card that this run would drive, so that the login
+    // restores that card, whatever the environment is then.
+    QStringList card;
+    if (const std::optional<int> status = installCard(request, &card))
+        return *status;
+    return writeAutostartEntry(card, preset) ? 0 : Failed;
 }
 
 // The one value of an option given at most once, or why not.
@@ -161,21 +209,22 @@ ProfileCommandOptions::Request ProfileCommandOptions::request(const QCommandLine
     return {command, {}};
 }
 
-int runProfileCommand(const ProfileCommand &command)
+int runProfileCommand(const ProfileCommand &command, const CardRequest &request)
 {
+    const CardOpening openCard = [&request] { return installCard(request); };
     switch (command.action) {
     case Action::Load:
-        return loadProfileOntoCard(profileEntry(command.preset), installCardFromEnvironment);
+        return loadProfileOntoCard(profileEntry(command.preset), openCard);
     case Action::Save:
-        return saveCardToProfile(profileEntry(command.preset), installCardFromEnvironment);
+        return saveCardToProfile(profileEntry(command.preset), openCard);
     case Action::ListPresets:
         return listPresets();
     case Action::DeletePreset:
         return deletePreset(*command.preset);
     case Action::ListCards:
-        return listCards();
+        return listAllCards(request);
     case Action::RestoreAtLogin:
-        return restoreAtLogin(command.restoreOn, command.preset);
+        return restoreAtLogin(command.restoreOn, command.preset, request);
     }
     return Failed;
 }

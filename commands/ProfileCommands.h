@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "mixer/CardRequest.h"
+
 #include <QCommandLineOption>
 #include <QString>
 
@@ -45,6 +47,7 @@ private:
     const QCommandLineOption m_restoreAtLogin;
 };
 
-// Runs it on the card that the environment chooses, as the window would, and
-// on the user's profile; gives the program's exit status.
-int runProfileCommand(const ProfileCommand &command);
+// Runs it on the card that the request chooses, as the window would, but never
+// on the simulated card unless it is asked for, and on the user's profile;
+// gives the program's exit status.
+int runProfileCommand(const ProfileCommand &command, const CardRequest &request);

@@ -27,10 +27,12 @@ void showCardLevel(const ChannelPanel &panel, Field level)
 void showCardSwitch(const ChannelPanel &panel, Field switchField)
 {
     const SettingsField &row = fieldRow(switchField);
-    const bool on = MixerGetSwitch(row.controlName(), row.index);
-    setFlag(panel.PP, switchField, on);
+    const std::optional<bool> on = MixerReadSwitch(row.controlName(), row.index);
+    if (!on)
+        return;
+    setFlag(panel.PP, switchField, *on);
     const QScopedValueRollback showing(panel.SettingAll, true);
-    panel.components.boxOf(switchField)->setChecked(on);
+    panel.components.boxOf(switchField)->setChecked(*on);
 }
 }
 
@@ -42,8 +44,9 @@ bool LevelSliderChange(const ChannelPanel &panel, Field level)
     if (panel.SettingAll)
         return true;
     setLevel(panel.PP, level, static_cast<std::int16_t>(position));
+    panel.unread.reset(static_cast<std::size_t>(level));
     const SettingsField &row = fieldRow(level);
-    if (MixerWriteVolume(row.controlName(), row.index, levelOf(panel.PP, level)))
+    if (MixerWriteVolume(row.controlName(), row.index, levelOf(panel.PP, level)) != WriteOutcome::Refused)
         return true;
     showCardLevel(panel, level);
     return false;
@@ -57,7 +60,8 @@ void SwitchBoxClick(const ChannelPanel &panel, Field switchField)
     if (checked == flagOf(panel.PP, switchField))
         return;
     setFlag(panel.PP, switchField, checked);
+    panel.unread.reset(static_cast<std::size_t>(switchField));
     const SettingsField &row = fieldRow(switchField);
-    if (!MixerWriteSwitch(row.controlName(), row.index, flagOf(panel.PP, switchField)))
+    if (MixerWriteSwitch(row.controlName(), row.index, flagOf(panel.PP, switchField)) == WriteOutcome::Refused)
         showCardSwitch(panel, switchField);
 }

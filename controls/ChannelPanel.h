@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/PanelComponents.h"
+#include "state/SettingsFields.h"
 #include "state/TMixerSettings.h"
 
 // What every channel handler works on: the window's record, its SettingAll flag
@@ -11,4 +12,7 @@ struct ChannelPanel {
     TMixerSettings &PP;
     bool &SettingAll;
     const PanelComponents &components;
+    // The fields that hold no value of the card's: their read failed, and
+    // neither a later read nor the user has set them since.
+    FieldSet &unread;
 };

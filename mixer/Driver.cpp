@@ -32,11 +32,6 @@ bool DriverInterface::isSimulated() const
     return false;
 }
 
-bool DriverInterface::lastAccessFailed() const
-{
-    return false;
-}
-
 std::unique_ptr<DriverInterface> installDriver(std::unique_ptr<DriverInterface> driver)
 {
     return std::exchange(driverSlot(), std::move(driver));

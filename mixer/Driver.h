@@ -39,9 +39,11 @@ public:
     virtual bool isSimulated() const;
 
     // Whether the last getValue or setValue failed: the read gave an error code
-    // rather than a value, or the card did not take the write. This default: a
-    // driver that tells no failures, whose every result stands.
-    virtual bool lastAccessFailed() const;
+    // rather than a value, or the card did not take the write. Every backend
+    // must answer it: one that could not tell would pass refusals off as success.
+    // A write that the card took but cannot keep beyond this run has not failed;
+    // its result is a negative error code all the same.
+    virtual bool lastAccessFailed() const = 0;
 };
 
 // The one process-wide driver, installed once before the window is built

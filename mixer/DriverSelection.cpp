@@ -5,48 +5,58 @@
 #include "mixer/simulated/SimulatedDriver.h"
 #include "system/StderrLine.h"
 
-#include <QByteArray>
-
 namespace
 {
+constexpr int NoCardStatus = 1;
+
 // The simulated card reports the version of the alsa-lib beside it, as a real card would.
-std::unique_ptr<DriverInterface> simulatedDriver()
+std::unique_ptr<DriverInterface> simulatedDriver(DriverUse use)
 {
-    return std::make_unique<SimulatedDriver>(alsaLibraryVersion());
+    return std::make_unique<SimulatedDriver>(alsaLibraryVersion(), SimulatedDriver::defaultStateFilePath(), use == DriverUse::Panel);
 }
 
-DriverChoice chooseAlsa(bool asked, const QByteArray &request, const AlsaEnumeration &enumerate)
+DriverChoice chooseAlsa(const CardRequest &request, bool asked, DriverUse use, const AlsaEnumeration &enumerate)
 {
-    AlsaDriverChoice alsa = chooseAlsaDriver(asked, request.toStdString(), enumerate);
+    AlsaDriverChoice alsa = chooseAlsaDriver(request, asked, enumerate);
     if (alsa.driver)
-        return {std::move(alsa.driver)};
+        return {std::move(alsa.driver), 0, std::move(alsa.cardId)};
     if (alsa.exitStatus != 0)
-        return {nullptr, alsa.exitStatus};
+        return {nullptr, alsa.exitStatus, {}};
+    if (use == DriverUse::Command) {
+        // Run at login, a simulated card would pass for success with no card touched.
+        sayLine(alsa.noSBLive + "; --card or TARVENDOQUIL_CARD chooses an ALSA card, --driver simulated or "
+                                "TARVENDOQUIL_DRIVER=simulated the simulated card");
+        return {nullptr, NoCardStatus, {}};
+    }
     sayLine(alsa.noSBLive + ", using the simulated card; TARVENDOQUIL_CARD chooses an ALSA card, "
                             "TARVENDOQUIL_DRIVER=simulated the simulated card");
-    return {simulatedDriver()};
+    return {simulatedDriver(use), 0, {}};
 }
 }
 
-std::optional<DriverRequest> driverRequestFromEnvironment()
+std::optional<DriverRequest> driverRequestOf(const CardSetting &driver)
 {
-    const QByteArray choice = qgetenv("TARVENDOQUIL_DRIVER");
-    if (choice.isEmpty())
+    if (!driver.isGiven())
         return DriverRequest::Either;
-    if (choice == "alsa")
+    if (driver.value == "alsa")
         return DriverRequest::Alsa;
-    if (choice == "simulated")
+    if (driver.value == "simulated")
         return DriverRequest::Simulated;
-    sayLine("TARVENDOQUIL_DRIVER is \"" + choice.toStdString() + "\"; it must be \"alsa\" or \"simulated\"");
+    sayLine(driver.source + " is \"" + driver.value + "\"; it must be \"alsa\" or \"simulated\"");
     return std::nullopt;
+}
+
+DriverChoice createDriver(const CardRequest &request, DriverUse use, const AlsaEnumeration &enumerate)
+{
+    const std::optional<DriverRequest> driver = driverRequestOf(request.driver);
+    if (!driver)
+        return {nullptr, UnknownDriverStatus, {}};
+    if (*driver == DriverRequest::Simulated)
+        return {simulatedDriver(use), 0, {}};
+    return chooseAlsa(request, *driver == DriverRequest::Alsa, use, enumerate);
 }
 
 DriverChoice createDriverFromEnvironment(const AlsaEnumeration &enumerate)
 {
-    const std::optional<DriverRequest> request = driverRequestFromEnvironment();
-    if (!request)
-        return {nullptr, UnknownDriverStatus};
-    if (*request == DriverRequest::Simulated)
-        return {simulatedDriver()};
-    return chooseAlsa(*request == DriverRequest::Alsa, qgetenv("TARVENDOQUIL_CARD"), enumerate);
+    return createDriver(cardRequest(), DriverUse::Panel, enumerate);
 }

@@ -31,16 +31,25 @@ inline constexpr const char *Depth3DControl = mixerControl(ControlRow::Depth3D).
 inline constexpr int MaxControlNameLength = 254;
 
 // Each call looks the control up by name on card 0, then makes one read or one
-// write: two driver calls per access, no identifier kept.
+// write: two driver calls per access, no identifier kept. A switch that reads
+// neither off nor on, or whose read fails, ends the program with status 1 and
+// one line that says which it was.
 bool MixerGetSwitch(const char *name, std::int32_t index);
 // A switch is one byte in the program: any non-zero byte switches it on.
 void MixerSetSwitch(const char *name, std::int32_t index, std::uint8_t on);
 std::int16_t MixerGetVolume(const char *name, std::int32_t index);
 void MixerSetVolume(const char *name, std::int32_t index, std::int32_t value);
 
+// What a write came to: the card took the value and keeps it; it took it but
+// cannot keep it beyond this run (a simulated card that cannot save it); or it
+// refused it.
+enum class WriteOutcome { Kept, NotKept, Refused };
+
 // The same accesses, also telling whether the driver took them, with the same
-// two driver calls: a volume read that the driver failed gives none, a write
-// that it refused gives false. The driver has said why.
+// two driver calls: a read that the driver failed gives none (a switch that
+// reads neither off nor on still ends the program), a write tells its outcome.
+// The driver has said why.
 std::optional<std::int16_t> MixerReadVolume(const char *name, std::int32_t index);
-bool MixerWriteSwitch(const char *name, std::int32_t index, std::uint8_t on);
-bool MixerWriteVolume(const char *name, std::int32_t index, std::int32_t value);
+std::optional<bool> MixerReadSwitch(const char *name, std::int32_t index);
+WriteOutcome MixerWriteSwitch(const char *name, std::int32_t index, std::uint8_t on);
+WriteOutcome MixerWriteVolume(const char *name, std::int32_t index, std::int32_t value);

@@ -6,6 +6,7 @@
 #include "state/TMixerSettings.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,9 @@ enum class Field : std::uint8_t {
 };
 
 inline constexpr std::size_t FieldCount = 25;
+
+// Some of the fields, by their position in the record.
+using FieldSet = std::bitset<FieldCount>;
 
 enum class FieldKind : std::uint8_t {
     Level,  // 16-bit volume or depth, shown in a slider

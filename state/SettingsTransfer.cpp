@@ -6,37 +6,59 @@
 
 namespace
 {
-void readField(TMixerSettings &settings, const SettingsField &row)
+// Whether the field was read. At the start a switch that fails ends the
+// program; later it only leaves its field alone.
+enum class SwitchRead { EndsOnFailure, KeepsOnFailure };
+
+bool readField(TMixerSettings &settings, const SettingsField &row, SwitchRead switchRead)
 {
     if (row.kind == FieldKind::Level) {
         // A read that fails is no level: the field keeps what it had.
-        if (const std::optional<std::int16_t> level = MixerReadVolume(row.controlName(), row.index))
+        const std::optional<std::int16_t> level = MixerReadVolume(row.controlName(), row.index);
+        if (level)
             setLevel(settings, row.field, *level);
-    } else if (row.kind == FieldKind::Switch) {
-        setFlag(settings, row.field, MixerGetSwitch(row.controlName(), row.index));
+        return level.has_value();
     }
+    if (row.kind == FieldKind::Switch) {
+        if (switchRead == SwitchRead::EndsOnFailure) {
+            setFlag(settings, row.field, MixerGetSwitch(row.controlName(), row.index));
+            return true;
+        }
+        const std::optional<bool> on = MixerReadSwitch(row.controlName(), row.index);
+        if (on)
+            setFlag(settings, row.field, *on);
+        return on.has_value();
+    }
+    return true;
 }
 
-// False when the card refused the write.
-bool writeField(const TMixerSettings &settings, const SettingsField &row)
+WriteOutcome writeField(const TMixerSettings &settings, const SettingsField &row)
 {
     if (row.kind == FieldKind::Level)
         return MixerWriteVolume(row.controlName(), row.index, levelOf(settings, row.field));
     if (row.kind == FieldKind::Switch)
         return MixerWriteSwitch(row.controlName(), row.index, flagOf(settings, row.field));
-    return true;
+    return WriteOutcome::Kept;
 }
 }
 
-void ReadSettingsFromMixer(TMixerSettings &settings)
+FieldSet ReadSettingsFromMixer(TMixerSettings &settings)
 {
+    FieldSet unread;
     for (const SettingsField &row : SettingsFields)
-        readField(settings, row);
+        if (!readField(settings, row, SwitchRead::EndsOnFailure))
+            unread.set(static_cast<std::size_t>(row.field));
+    return unread;
 }
 
-void WriteSettingsToMixer(TMixerSettings &settings)
+bool WriteSettingsToMixer(TMixerSettings &settings)
 {
-    for (const SettingsField &row : SettingsFields)
-        if (!writeField(settings, row))
-            readField(settings, row);
+    bool allKept = true;
+    for (const SettingsField &row : SettingsFields) {
+        const WriteOutcome outcome = writeField(settings, row);
+        allKept = allKept && outcome == WriteOutcome::Kept;
+        if (outcome == WriteOutcome::Refused)
+            readField(settings, row, SwitchRead::KeepsOnFailure);
+    }
+    return allKept;
 }

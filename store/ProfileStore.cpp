@@ -102,10 +102,15 @@ bool QueryProfileData(const QString &application, const QString &key, void *buff
 
 QStringList ProfileKeys(const QString &application, const QString &group)
 {
+    return ReadProfileKeys(application, group).value_or(QStringList());
+}
+
+std::optional<QStringList> ReadProfileKeys(const QString &application, const QString &group)
+{
     const ReadProfile profile = readProfile(application);
     if (!profile.problem.isEmpty()) {
         reported({false, profile.fileName, profile.problem}, Access::Read);
-        return {};
+        return std::nullopt;
     }
     return profile.ini.childKeys(group);
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
 // The user profile: binary values under an application name and a key, kept in
 // the INI file <application>.ini in the user's configuration folder
 // ($XDG_CONFIG_HOME, by default ~/.config). A key may name a group: the
@@ -37,6 +39,9 @@ bool QueryProfileData(const QString &application, const QString &key, void *buff
 
 // The keys of one group of the profile, sorted ("Presets" gives the presets' names).
 QStringList ProfileKeys(const QString &application, const QString &group);
+// The same, but nothing when the file cannot be read (its line said), which
+// is no empty group.
+std::optional<QStringList> ReadProfileKeys(const QString &application, const QString &group);
 
 // Removes one entry (key may name a group: "Presets/Speakers"), replacing the file atomically; false with one line when the file cannot be written.
 bool RemoveProfileData(const QString &application, const QString &key);

@@ -307,6 +307,12 @@
         <translation>Die Einstellungen konnten nicht aus „%1“ geladen werden:
 %2.</translation>
     </message>
+    <message>
+        <source>The settings were not saved:
+%1.</source>
+        <translation>Die Einstellungen wurden nicht gespeichert:
+%1.</translation>
+    </message>
 </context>
 <context>
     <name>WindowCaption</name>

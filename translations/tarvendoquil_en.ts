@@ -305,6 +305,11 @@
 %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The settings were not saved:
+%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WindowCaption</name>

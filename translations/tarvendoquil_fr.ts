@@ -307,6 +307,12 @@
         <translation>Les réglages n’ont pas pu être chargés depuis «&#xa0;%1&#xa0;»&#xa0;:
 %2.</translation>
     </message>
+    <message>
+        <source>The settings were not saved:
+%1.</source>
+        <translation>Les réglages n’ont pas été enregistrés&#xa0;:
+%1.</translation>
+    </message>
 </context>
 <context>
     <name>WindowCaption</name>

@@ -229,5 +229,5 @@ void TFormVolume::followCard()
 {
     m_cardWatcher = DriverWatchCard(CardNumber);
     connect(m_cardWatcher.get(), &CardWatcher::changed, this,
-            [this](const ControlSet &changed) { FollowCard(PP, SettingAll, m_components, changed); });
+            [this](const ControlSet &changed) { FollowCard(PP, SettingAll, m_components, changed, m_unreadFields); });
 }

@@ -140,6 +140,8 @@ private:
 
     // The components of every record field, found once.
     const PanelComponents m_components;
+    // The fields that hold no value of the card's, which a Save must not store.
+    FieldSet m_unreadFields;
     // Tells what others change on the card, from the end of the start-up on.
     std::unique_ptr<CardWatcher> m_cardWatcher;
 

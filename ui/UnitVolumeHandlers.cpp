@@ -7,9 +7,11 @@
 #include "controls/MonoChannels.h"
 #include "controls/SettingsDisplay.h"
 #include "controls/StereoStrips.h"
+#include "controls/UnreadFields.h"
 #include "state/DriverInformation.h"
 #include "state/SettingsTransfer.h"
 #include "store/ProfileStore.h"
+#include "system/StderrLine.h"
 
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -30,12 +32,12 @@ void warnOfProfileProblem(QWidget *window, const ProfileOutcome &outcome, const 
 
 ChannelPanel TFormVolume::panel()
 {
-    return {PP, SettingAll, m_components};
+    return {PP, SettingAll, m_components, m_unreadFields};
 }
 
 void TFormVolume::ReadSettingsFromMixer()
 {
-    ::ReadSettingsFromMixer(PP);
+    m_unreadFields = ::ReadSettingsFromMixer(PP);
 }
 
 void TFormVolume::WriteSettingsToMixer()
@@ -63,6 +65,12 @@ ProfileOutcome TFormVolume::LoadSettingsFromProfile()
 
 void TFormVolume::MenuItemSaveOnClick(QObject *)
 {
+    // A value that the card never gave would be stored as if it were the card's.
+    if (const QString unread = unreadFieldsProblem(m_unreadFields); !unread.isEmpty()) {
+        sayLine("nothing saved: " + unread.toLocal8Bit());
+        QMessageBox::warning(this, windowTitle(), tr("The settings were not saved:\n%1.").arg(unread));
+        return;
+    }
     warnOfProfileProblem(this, SaveSettingsToProfile(), tr("The settings could not be saved to \"%1\":\n%2."));
 }
 
@@ -70,6 +78,8 @@ void TFormVolume::MenuItemLoadOnClick(QObject *)
 {
     SettingAll = true;
     const ProfileOutcome loaded = LoadSettingsFromProfile();
+    // Every field is now the user's choice, and the card has been given it.
+    m_unreadFields.reset();
     WriteSettingsToMixer();
     ShowSettings();
     SettingAll = false;

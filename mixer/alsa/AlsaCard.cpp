@@ -6,6 +6,7 @@
 #include "mixer/alsa/AlsaErrorCapture.h"
 #include "mixer/alsa/AlsaMissingControls.h"
 #include "mixer/CardInfoRoom.h"
+#include "system/StderrLine.h"
 
 #include <alsa/asoundlib.h>
 
@@ -28,11 +29,13 @@ struct Release {
 using ElementInfo = std::unique_ptr<snd_ctl_elem_info_t, Release<snd_ctl_elem_info_free>>;
 using ElementValue = std::unique_ptr<snd_ctl_elem_value_t, Release<snd_ctl_elem_value_free>>;
 
+// The allocated object, or nullptr when alsa-lib could not allocate it.
 template<typename Pointer, typename Object>
 Pointer allocate(int (*allocator)(Object **))
 {
     Object *object = nullptr;
-    allocator(&object);
+    if (allocator(&object) < 0)
+        return Pointer();
     return Pointer(object);
 }
 
@@ -64,6 +67,10 @@ Reading readElement(snd_ctl_t *handle, const snd_ctl_elem_id_t *id, std::int32_t
         return reading;
     }
     const auto info = allocate<ElementInfo>(snd_ctl_elem_info_malloc);
+    if (!info) {
+        reading.error = -ENOMEM;
+        return reading;
+    }
     snd_ctl_elem_info_set_id(info.get(), id);
     if (const int error = snd_ctl_elem_info(handle, info.get()); error < 0) {
         reading.error = error;
@@ -83,6 +90,10 @@ Reading readElement(snd_ctl_t *handle, const snd_ctl_elem_id_t *id, std::int32_t
         reading.maximum = std::max(reading.minimum, snd_ctl_elem_info_get_max(info.get()));
     }
     reading.value = allocate<ElementValue>(snd_ctl_elem_value_malloc);
+    if (!reading.value) {
+        reading.error = -ENOMEM;
+        return reading;
+    }
     snd_ctl_elem_value_set_id(reading.value.get(), id);
     if (const int error = snd_ctl_elem_read(handle, reading.value.get()); error < 0)
         reading.error = error;
@@ -92,7 +103,8 @@ Reading readElement(snd_ctl_t *handle, const snd_ctl_elem_id_t *id, std::int32_t
 
 void AlsaCard::CloseControl::operator()(snd_ctl_t *handle) const
 {
-    snd_ctl_close(handle);
+    if (const int error = snd_ctl_close(handle); error < 0)
+        sayLine("the ALSA card " + deviceName + " cannot be closed: " + snd_strerror(error));
 }
 
 void AlsaCard::FreeCardInfo::operator()(snd_ctl_card_info_t *info) const
@@ -108,7 +120,7 @@ AlsaCard::Opening AlsaCard::open(const std::string &deviceName)
     snd_ctl_t *opened = nullptr;
     if (const int error = snd_ctl_open(&opened, deviceName.c_str(), 0); error < 0)
         return failure(error);
-    Handle handle(opened, CloseControl{});
+    Handle handle(opened, CloseControl{deviceName});
 
     auto info = allocate<CardInfo>(snd_ctl_card_info_malloc);
     if (!info)

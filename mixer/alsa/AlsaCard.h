@@ -66,7 +66,10 @@ public:
     void sayMissingControls() const;
 
 private:
+    // Closes the device once neither the card nor a watcher holds it; a close
+    // that fails is said, naming the device.
     struct CloseControl {
+        std::string deviceName;
         void operator()(snd_ctl_t *handle) const;
     };
     struct FreeCardInfo {

@@ -66,19 +66,21 @@ void takeRequested(std::string_view request, AlsaCardChoice &choice)
 }
 }
 
-std::vector<std::string> kernelCardDevices()
+AlsaDeviceList kernelCardDevices()
 {
-    std::vector<std::string> devices;
+    AlsaDeviceList listed;
     int card = -1;
-    while (snd_card_next(&card) == 0 && card >= 0)
-        devices.push_back("hw:" + std::to_string(card));
-    return devices;
+    while ((listed.error = snd_card_next(&card)) == 0 && card >= 0)
+        listed.devices.push_back("hw:" + std::to_string(card));
+    return listed;
 }
 
 AlsaCardChoice chooseAlsaCards(std::string_view request, const AlsaEnumeration &enumerate)
 {
     AlsaCardChoice choice;
-    std::vector<std::string> devices = enumerate();
+    const AlsaDeviceList listed = enumerate();
+    choice.listError = listed.error;
+    const std::vector<std::string> &devices = listed.devices;
     for (auto device = devices.begin(); device != devices.end(); ++device) {
         // One open per device, however often it is listed.
         if (std::find(devices.begin(), device, *device) != device)

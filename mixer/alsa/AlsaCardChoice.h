@@ -19,6 +19,8 @@ struct AlsaCardChoice {
     std::vector<AlsaOpenFailure> failures;
     // The device that the request named, when it did not open.
     std::optional<AlsaOpenFailure> requestFailure;
+    // alsa-lib's error code when the cards could not all be listed; else 0.
+    int listError = 0;
 };
 
 // Opens every listed device once and chooses the panel's card: the one that

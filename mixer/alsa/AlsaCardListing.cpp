@@ -5,6 +5,8 @@
 #include "mixer/alsa/AlsaCardText.h"
 #include "mixer/MixerControls.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 
 namespace
@@ -22,10 +24,34 @@ std::string controlsText(const AlsaCard &card)
     return missing.empty() ? "has the panel's twelve controls" : missing;
 }
 
+// Whether the panel starts on the card, and why not: its start reads every
+// switch, and one that is missing, fails or reads neither off nor on ends it.
+std::string startText(const AlsaCard &card)
+{
+    const std::string noStart = "; the panel does not start on it: ";
+    for (const MixerControl &control : MixerControls) {
+        if (control.kind != ControlKind::Switch)
+            continue;
+        const std::int32_t id = card.find(control.name);
+        if (id <= 0)
+            return noStart + "it has no \"" + control.name + '"';
+        for (std::int32_t index = 0; index < control.channels; ++index) {
+            const AlsaAccess read = card.read(id, index);
+            if (read.failed)
+                return noStart + "cannot read \"" + control.name + "\": " + snd_strerror(read.result);
+            // Only the low half counts, as at the start.
+            if (const auto value = std::int16_t(read.result); value != 0 && value != 1)
+                return noStart + '"' + control.name + "\" reads " + std::to_string(value) + " at value index " + std::to_string(index)
+                    + ", neither off nor on";
+        }
+    }
+    return "; the panel starts on it";
+}
+
 std::string cardRow(const AlsaCard &card, bool marked)
 {
     return (marked ? PanelCardMark : OtherCardMark) + ("card " + std::to_string(card.number())) + ' ' + card.id() + ", driver "
-        + card.driver() + ", name \"" + card.name() + "\": " + controlsText(card);
+        + card.driver() + ", name \"" + card.name() + "\": " + controlsText(card) + startText(card);
 }
 
 std::string failureRow(const AlsaOpenFailure &failure)
@@ -44,8 +70,9 @@ const Item *findByDevice(const std::vector<Item> &items, const std::string &devi
 AlsaCardListing listAlsaCards(std::string_view request, bool markPanelCard, const AlsaEnumeration &enumerate)
 {
     // Enumerated once: the choice opens the same devices that are listed here.
-    std::vector<std::string> devices = enumerate();
-    const AlsaCardChoice choice = chooseAlsaCards(request, [&devices] { return devices; });
+    const AlsaDeviceList listed = enumerate();
+    std::vector<std::string> devices = listed.devices;
+    const AlsaCardChoice choice = chooseAlsaCards(request, [&listed] { return listed; });
     // Each device once, where it is first listed.
     for (auto device = devices.begin(); device != devices.end();)
         device = std::find(devices.begin(), device, *device) != device ? devices.erase(device) : device + 1;
@@ -71,6 +98,8 @@ AlsaCardListing listAlsaCards(std::string_view request, bool markPanelCard, cons
     }
     if (choice.inUse && !inUseListed)
         listing.rows.insert(listing.rows.begin(), cardRow(*choice.inUse, listing.panelCardListed));
+    if (listed.error < 0)
+        listing.rows.push_back(std::string(OtherCardMark) + "cannot list the ALSA cards beyond these: " + snd_strerror(listed.error));
     if (choice.requestFailure)
         listing.requestFailure = "the control device " + choice.requestFailure->device + " cannot be opened: " + failureText(*choice.requestFailure);
     return listing;

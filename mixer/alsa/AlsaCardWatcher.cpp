@@ -15,11 +15,11 @@
 
 namespace
 {
+// nullptr when alsa-lib cannot allocate it.
 snd_ctl_event_t *newEvent()
 {
     snd_ctl_event_t *event = nullptr;
-    snd_ctl_event_malloc(&event);
-    return event;
+    return snd_ctl_event_malloc(&event) < 0 ? nullptr : event;
 }
 
 // Whether the event says that an element was removed or added.
@@ -61,22 +61,35 @@ AlsaCardWatcher::AlsaCardWatcher(std::shared_ptr<snd_ctl_t> handle, std::string 
     , m_elements(std::move(elements))
     , m_event(newEvent())
 {
-    if (!m_event)
+    // Wherever following cannot start, one line says why.
+    if (!m_event) {
+        say("cannot report its changes", -ENOMEM, "does not follow");
         return;
+    }
     // Reads of events must never wait; element reads and writes are not affected.
     if (const int error = snd_ctl_nonblock(m_handle.get(), 1); error < 0) {
         say("cannot report its changes", error, "does not follow");
         return;
     }
+    m_nonblocking = true;
     if (const int error = snd_ctl_subscribe_events(m_handle.get(), 1); error < 0) {
         say("cannot report its changes", error, "does not follow");
         return;
     }
     m_subscribed = true;
     const int count = snd_ctl_poll_descriptors_count(m_handle.get());
-    m_descriptors.resize(std::size_t(std::max(count, 0)));
+    if (count < 0) {
+        say("has no descriptors to watch", count, "does not follow");
+        return;
+    }
+    m_descriptors.resize(std::size_t(count));
     const int filled = m_descriptors.empty() ? 0 : snd_ctl_poll_descriptors(m_handle.get(), m_descriptors.data(), unsigned(m_descriptors.size()));
-    m_descriptors.resize(std::size_t(std::max(filled, 0)));
+    if (filled < 0) {
+        m_descriptors.clear();
+        say("has no descriptors to watch", filled, "does not follow");
+        return;
+    }
+    m_descriptors.resize(std::size_t(filled));
     // A device without descriptors has no events to give: nothing to watch.
     for (const pollfd &descriptor : m_descriptors) {
         auto *const notifier = new QSocketNotifier(descriptor.fd, QSocketNotifier::Read, this);
@@ -87,15 +100,23 @@ AlsaCardWatcher::AlsaCardWatcher(std::shared_ptr<snd_ctl_t> handle, std::string 
 
 AlsaCardWatcher::~AlsaCardWatcher()
 {
+    // The device stays open for the card, which reads and writes it as before.
     if (m_subscribed)
-        snd_ctl_subscribe_events(m_handle.get(), 0);
-    snd_ctl_nonblock(m_handle.get(), 0);
+        if (const int error = snd_ctl_subscribe_events(m_handle.get(), 0); error < 0)
+            say("cannot stop reporting its changes", error, "still gets the events of");
+    if (m_nonblocking)
+        if (const int error = snd_ctl_nonblock(m_handle.get(), 0); error < 0)
+            say("cannot be made to wait again", error, "no longer waits for");
 }
 
 void AlsaCardWatcher::takeEvents()
 {
     // What the descriptors say now; an error or a hang-up means the card is gone.
-    ::poll(m_descriptors.data(), nfds_t(m_descriptors.size()), 0);
+    int polled = 0;
+    while ((polled = ::poll(m_descriptors.data(), nfds_t(m_descriptors.size()), 0)) < 0 && errno == EINTR) {
+    }
+    if (polled < 0)
+        return stop(-errno);
     unsigned short revents = 0;
     const int pollResult = snd_ctl_poll_descriptors_revents(m_handle.get(), m_descriptors.data(), unsigned(m_descriptors.size()), &revents);
 

@@ -53,4 +53,5 @@ private:
     std::vector<pollfd> m_descriptors;
     std::vector<QSocketNotifier *> m_notifiers; // children of this watcher
     bool m_subscribed = false;
+    bool m_nonblocking = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "mixer/CardRequest.h"
 #include "mixer/Driver.h"
 
 #include <cstdint>
@@ -58,10 +59,21 @@ private:
 };
 
 // The control devices of the sound cards to choose from, in their order.
-using AlsaEnumeration = std::function<std::vector<std::string>()>;
+struct AlsaDeviceList {
+    AlsaDeviceList(std::vector<std::string> listed = {}, int failure = 0)
+        : devices(std::move(listed))
+        , error(failure)
+    {
+    }
+    std::vector<std::string> devices;
+    // alsa-lib's negative error code when the list was cut short; 0 when it is whole.
+    int error = 0;
+};
+using AlsaEnumeration = std::function<AlsaDeviceList()>;
 
-// The kernel's sound cards: "hw:N" for every card that snd_card_next lists.
-std::vector<std::string> kernelCardDevices();
+// The kernel's sound cards: "hw:N" for every card that snd_card_next lists,
+// up to the error that stops it, if any.
+AlsaDeviceList kernelCardDevices();
 
 // The Linux driver of the SB Live! family, as the card information names it.
 inline constexpr char SBLiveDriver[] = "EMU10K1";
@@ -81,18 +93,20 @@ struct AlsaDriverChoice {
     // noSBLive says what was looked for and found, for the caller's line.
     int exitStatus = 0;
     std::string noSBLive;
+    // With a driver: the id of its card in use.
+    std::string cardId;
 };
 
 // Opens every listed device once and chooses the panel's card: the one that
-// request names, or else the first listed card whose driver is the SB Live!'s.
-// A request is an ALSA card number ("1"), the id of a listed card ("Live"),
-// or else any control device name of the ALSA configuration ("hw:1", a
-// plugin's name), which is opened even when it is not listed; a listed card
-// that is the same card (same number and id) is then left out of the others.
-// Every device that does not open, and every control the chosen card lacks,
-// is one line on stderr; so is a request that finds nothing, and, when asked
-// is set, finding no SB Live!.
-AlsaDriverChoice chooseAlsaDriver(bool asked, std::string_view request, const AlsaEnumeration &enumerate = kernelCardDevices);
+// the request's card names, or else the first listed card whose driver is the
+// SB Live!'s. A card is named by an ALSA card number ("1"), the id of a listed
+// card ("Live"), or else any control device name of the ALSA configuration
+// ("hw:1", a plugin's name), which is opened even when it is not listed; a
+// listed card that is the same card (same number and id) is then left out of
+// the others. Every device that does not open, and every control the chosen
+// card lacks, is one line on stderr; so is a card named that is not found,
+// and, when asked is set (the request asks for ALSA), finding no SB Live!.
+AlsaDriverChoice chooseAlsaDriver(const CardRequest &request, bool asked, const AlsaEnumeration &enumerate = kernelCardDevices);
 
 // The backend with that one device as card 0, or with no card when it does not
 // open; nothing is said.
@@ -102,9 +116,11 @@ std::unique_ptr<AlsaDriver> openAlsaDevice(const std::string &device);
 struct AlsaCardListing {
     // One line per listed device, in the enumeration's order (the device that
     // the request names comes first when it is not listed): the card's number,
-    // id, driver and name and which of the panel's twelve controls it lacks, or
-    // why it did not open, with what alsa-lib said. The panel's card starts
-    // with "* ", every other line with two spaces.
+    // id, driver and name, which of the panel's twelve controls it lacks and
+    // whether the panel starts on it, reading its switches as the start does
+    // (and why not); or why it did not open, with what alsa-lib said. The
+    // panel's card starts with "* ", every other line with two spaces. One
+    // more when the cards could not all be listed.
     std::vector<std::string> rows;
     bool panelCardListed = false;
     // When the request names no listed card and its device does not open:

@@ -55,11 +55,13 @@ constexpr std::chrono::seconds GiveUpLinePause{1};
 // What follows each kind of problem, for the one line that reports it.
 constexpr const char *KeptInMemory = "its values stay in memory for this run";
 constexpr const char *NotRead = "it is not read, power-on values are used";
-constexpr const char *NotSaved = "the value is set in this panel but not saved";
+constexpr const char *NotSavedInPanel = "the value is set in this panel but not saved";
+constexpr const char *NotSaved = "the value is not saved";
 }
 
-SimulatedDriver::SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath)
+SimulatedDriver::SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath, bool inPanel)
     : m_driverVersion(driverVersion)
+    , m_notSaved(inPanel ? NotSavedInPanel : NotSaved)
     , m_stateFilePath(stateFilePath)
     , m_folderPath(stateFilePath.isEmpty() ? QString() : QFileInfo(stateFilePath).path())
     , m_stateName(QFile::encodeName(QFileInfo(stateFilePath).fileName()))
@@ -212,7 +214,7 @@ bool SimulatedDriver::folderIsReady()
     if (m_folder.isOpen())
         return isStillInPlace();
     if (const FileProblem problem = makeFolder(m_folderPath); !problem.isEmpty()) {
-        report(m_folderPath, problem, NotSaved);
+        report(m_folderPath, problem, m_notSaved);
         return false;
     }
     // What was found instead of a new folder must pass as at the start.
@@ -249,7 +251,7 @@ bool SimulatedDriver::save(int position, int channel, std::int32_t value)
         fresh.fromFile = true;
         fresh.file = std::move(written);
     } else {
-        report(m_stateFilePath, problem, NotSaved);
+        report(m_stateFilePath, problem, m_notSaved);
     }
     m_snapshot = std::move(fresh);
     m_lockFile.release();
@@ -263,7 +265,7 @@ void SimulatedDriver::giveUpLock(const FileProblem &problem)
     if (m_lastGiveUpSaid && now - *m_lastGiveUpSaid < GiveUpLinePause)
         return;
     m_lastGiveUpSaid = now;
-    sayLine("simulated card: " + QFile::encodeName(m_stateFilePath) + ".lock " + problem + "; " + NotSaved);
+    sayLine("simulated card: " + QFile::encodeName(m_stateFilePath) + ".lock " + problem + "; " + m_notSaved);
 }
 
 void SimulatedDriver::keepInMemory(const FileProblem &folderProblem)

@@ -43,7 +43,9 @@ public:
 
     // version() gives driverVersion. The state file holds one line per control
     // value, name<TAB>index<TAB>value; an empty path keeps the values in memory.
-    explicit SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath = defaultStateFilePath());
+    // inPanel: a window shows the values, so a value that is not saved is said
+    // to stay set in the panel.
+    explicit SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath = defaultStateFilePath(), bool inPanel = true);
 
     // tarvendoquil/simulated-card in the runtime folder as Qt checks it: in
     // $XDG_RUNTIME_DIR when that is the user's own with no access for others,
@@ -93,6 +95,8 @@ private:
     void say(const QByteArray &line);
 
     const std::int32_t m_driverVersion;
+    // What the lines say follows a value that is not saved.
+    const char *const m_notSaved;
     const QString m_stateFilePath;
     const QString m_folderPath;
     const QByteArray m_stateName;

@@ -78,17 +78,19 @@ void AutostartEntryTest::writtenValidatedReadBackAndRemoved_data()
     QTest::addColumn<QByteArray>("exec");
     QTest::addColumn<QByteArray>("said");
 
-    QTest::newRow("the window's entry") << std::optional<QString>() << QByteArray("Exec=tarvendoquil --load")
-                                        << QByteArray("on: at login, tarvendoquil --load loads the entry \"Values\"\n");
-    QTest::newRow("a preset") << std::optional<QString>("Speakers") << QByteArray("Exec=tarvendoquil --load --preset \"Speakers\"")
-                              << QByteArray("on: at login, tarvendoquil --load loads the preset \"Speakers\"\n");
-    QTest::newRow("a preset with spaces, quoted") << std::optional<QString>("  Head phones ")
-                                                  << QByteArray("Exec=tarvendoquil --load --preset \"  Head phones \"")
-                                                  << QByteArray("on: at login, tarvendoquil --load loads the preset \"  Head phones \"\n");
+    // The runs ask for the simulated card, which the entry names.
+    QTest::newRow("the window's entry") << std::optional<QString>() << QByteArray("Exec=tarvendoquil --load --driver simulated")
+                                        << QByteArray("on: at login, tarvendoquil --load loads the entry \"Values\" onto the simulated card\n");
+    QTest::newRow("a preset") << std::optional<QString>("Speakers")
+                              << QByteArray("Exec=tarvendoquil --load --driver simulated --preset \"Speakers\"")
+                              << QByteArray("on: at login, tarvendoquil --load loads the preset \"Speakers\" onto the simulated card\n");
+    QTest::newRow("a preset with spaces, quoted")
+        << std::optional<QString>("  Head phones ") << QByteArray("Exec=tarvendoquil --load --driver simulated --preset \"  Head phones \"")
+        << QByteArray("on: at login, tarvendoquil --load loads the preset \"  Head phones \" onto the simulated card\n");
     const QString longest = QStringLiteral("0123456789 abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ_-.").left(64);
     QTest::newRow("64 characters of every kind")
-        << std::optional<QString>(longest) << "Exec=tarvendoquil --load --preset \"" + longest.toLatin1() + '"'
-        << "on: at login, tarvendoquil --load loads the preset \"" + longest.toLatin1() + "\"\n";
+        << std::optional<QString>(longest) << "Exec=tarvendoquil --load --driver simulated --preset \"" + longest.toLatin1() + '"'
+        << "on: at login, tarvendoquil --load loads the preset \"" + longest.toLatin1() + "\" onto the simulated card\n";
 }
 
 void AutostartEntryTest::writtenValidatedReadBackAndRemoved()
@@ -112,7 +114,7 @@ void AutostartEntryTest::writtenValidatedReadBackAndRemoved()
     for (const QByteArray &line : {QByteArray("Type=Application"), QByteArray("Name=Tarvendoquil"), QByteArray("Icon=") + DesktopId,
                                    QByteArray("TryExec=tarvendoquil"), exec})
         QVERIFY2(written.contains(line), text.constData());
-    QStringList arguments{"tarvendoquil", "--load"};
+    QStringList arguments{"tarvendoquil", "--load", "--driver", "simulated"};
     if (preset)
         arguments << "--preset" << *preset;
     QCOMPARE(::execArguments(exec.mid(5)), std::optional<QStringList>(arguments));
@@ -130,7 +132,7 @@ void AutostartEntryTest::onAgainReplacesTheEntryWhole()
     storeEntry(QStringLiteral("Speakers"));
     expectDone(runCommand({"--restore-at-login", "on", "--preset", "Speakers"}));
     expectDone(runCommand({"--restore-at-login", "on"}));
-    QCOMPARE(contents(entryFile()), autostartEntryText(std::nullopt));
+    QCOMPARE(contents(entryFile()), autostartEntryText({"--driver", "simulated"}, std::nullopt));
     QVERIFY(!contents(entryFile()).contains("--preset"));
     QCOMPARE(QDir(QFileInfo(entryFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"tarvendoquil-restore.desktop"});
 }
@@ -147,6 +149,24 @@ void AutostartEntryTest::whatTheUserChangedIsSaid_data()
         << QByteArray("[Desktop Entry]\nName=T\nExec = tarvendoquil --load --preset \"Head\\sphones\"\n[Desktop Action x]\nExec=other\n")
         << QByteArray("on: at login, tarvendoquil --load loads the preset \"Head phones\", which the profile does not hold\n");
     QTest::newRow("no command") << QByteArray("[Desktop Entry]\nType=Application\nName=T\n") << QByteArray("off\n");
+    QTest::newRow("an entry of before, which names no card")
+        << QByteArray("[Desktop Entry]\nName=T\nExec=tarvendoquil --load\n")
+        << QByteArray("on: at login, tarvendoquil --load loads the entry \"Values\", which the profile does not hold\n");
+    QTest::newRow("a card in any order")
+        << QByteArray("[Desktop Entry]\nName=T\nExec=tarvendoquil --load --preset \"Speakers\" --card \"hw:1\"\n")
+        << QByteArray("on: at login, tarvendoquil --load loads the preset \"Speakers\" onto the card \"hw:1\", which the profile does not "
+                      "hold\n");
+    QTest::newRow("an option twice is not ours")
+        << QByteArray("[Desktop Entry]\nName=T\nExec=tarvendoquil --load --card a --card b\n")
+        << QByteArray("on: at login, the desktop runs tarvendoquil --load --card a --card b\n");
+    // Written to the terminal as stderr lines are: no byte of it can drive the terminal.
+    QTest::newRow("control characters, escaped")
+        << QByteArray("[Desktop Entry]\nName=T\nExec=tarvendoquil \x1b]0;owned\x07 \xc2\x9b" "2J\\n\n")
+        << QByteArray("on: at login, the desktop runs tarvendoquil \\x1b]0;owned\\x07 \\u009b2J\\\\n\n");
+    QTest::newRow("a card with control characters, escaped")
+        << QByteArray("[Desktop Entry]\nName=T\nExec=tarvendoquil --load --card \"a\\nb\\tc\"\n")
+        << QByteArray("on: at login, tarvendoquil --load loads the entry \"Values\" onto the card \"a\\nb\\tc\", which the profile does not "
+                      "hold\n");
 }
 
 void AutostartEntryTest::whatTheUserChangedIsSaid()
@@ -171,6 +191,33 @@ void AutostartEntryTest::notWrittenIntoAFolderOpenToOthers()
     QCOMPARE(run.err, "tarvendoquil: cannot write the autostart entry \"" + QFile::encodeName(entryFile())
                  + "\": its folder is open to other users (mode 0777)\n");
     QVERIFY(!QFile::exists(entryFile()));
+}
+
+void AutostartEntryTest::cardNamesAreQuotedForTheCommandLine_data()
+{
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QByteArray>("exec"); // none: the entry cannot hold the name
+    QTest::newRow("an id") << QStringLiteral("Live") << QByteArray("Exec=tarvendoquil --load --card Live");
+    QTest::newRow("a device") << QStringLiteral("hw:1") << QByteArray("Exec=tarvendoquil --load --card hw:1");
+    QTest::newRow("a space") << QStringLiteral("my card") << QByteArray("Exec=tarvendoquil --load --card \"my card\"");
+    QTest::newRow("what the shell and the desktop take")
+        << QStringLiteral(R"(a"b`c$d\e 100%)") << QByteArray(R"(Exec=tarvendoquil --load --card "a\\"b\\`c\\$d\\\\e 100%%")");
+    QTest::newRow("a line end and a tab") << QStringLiteral("a\nb\tc") << QByteArray(R"(Exec=tarvendoquil --load --card "a\nb\tc")");
+    QTest::newRow("another control character") << QStringLiteral("a\x1b") << QByteArray();
+}
+
+// Whatever the name, the desktop's reading of the entry gives it back as given.
+void AutostartEntryTest::cardNamesAreQuotedForTheCommandLine()
+{
+    QFETCH(QString, card);
+    QFETCH(QByteArray, exec);
+    const std::optional<QByteArray> text = autostartEntryText({"--card", card}, std::nullopt);
+    QCOMPARE(text.has_value(), !exec.isEmpty());
+    if (!text)
+        return;
+    const QByteArrayList written = lines(*text);
+    QVERIFY2(written.contains(exec), text->constData());
+    QCOMPARE(::execArguments(exec.mid(5)), std::optional<QStringList>({"tarvendoquil", "--load", "--card", card}));
 }
 
 void AutostartEntryTest::notWrittenIntoAConfigFolderOpenToOthers()
@@ -222,7 +269,7 @@ void AutostartEntryTest::plantedEntryNeitherHangsNorEscapes_data()
                                      << QByteArray("on: at login, tarvendoquil --load loads the entry \"Values\"\n") << QByteArray()
                                      << QByteArray("{kept}");
     QTest::newRow("own link, on") << AtEntry::OwnLink << on << 0 << QByteArray() << QByteArray()
-                                  << autostartEntryText(QStringLiteral("Speakers"));
+                                  << *autostartEntryText({"--driver", "simulated"}, QStringLiteral("Speakers"));
     // The link goes, what it led to stays.
     QTest::newRow("own link, off") << AtEntry::OwnLink << off << 0 << QByteArray() << QByteArray() << QByteArray("{kept}");
 }
@@ -246,7 +293,7 @@ void AutostartEntryTest::plantedEntryNeitherHangsNorEscapes()
     const QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
     const QString target = elsewhere.filePath(QStringLiteral("dotfiles.desktop"));
-    const QByteArray targetBefore = autostartEntryText(std::nullopt);
+    const QByteArray targetBefore = *autostartEntryText({}, std::nullopt);
     QVERIFY(QDir().mkpath(QFileInfo(entryFile()).absolutePath()));
     const QByteArray entry = QFile::encodeName(entryFile());
     const passwd *const nobody = ::getpwnam("nobody");
@@ -325,7 +372,7 @@ exit $status)");
     QCOMPARE(run.err, "tarvendoquil: cannot write the autostart entry \"" + QFile::encodeName(entryFile())
                  + "\": it cannot be written: No space left on device\n");
     QCOMPARE(run.exitCode, 1);
-    const QByteArray entry = autostartEntryText(std::nullopt);
+    const QByteArray entry = *autostartEntryText({"--driver", "simulated"}, std::nullopt);
     QCOMPARE(run.out, entry + "--\n" + entry + "--\nfiller\ntarvendoquil-restore.desktop\n");
 }
 
@@ -350,7 +397,7 @@ void AutostartEntryTest::relativeConfigHomeTouchesNothingUnderTheWorkingFolder()
     const QString work = caseFolder.filePath(QStringLiteral("work"));
     const QString home = caseFolder.filePath(QStringLiteral("home"));
     QVERIFY(QDir().mkpath(home));
-    writeFile(work + QStringLiteral("/rel/autostart/tarvendoquil-restore.desktop"), autostartEntryText(std::nullopt));
+    writeFile(work + QStringLiteral("/rel/autostart/tarvendoquil-restore.desktop"), *autostartEntryText({}, std::nullopt));
     const QMap<QString, QByteArray> before = treeOf(work);
 
     QProcessEnvironment environment = withoutDisplay();

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void whatTheUserChangedIsSaid_data();
     void whatTheUserChangedIsSaid();
     void notWrittenIntoAFolderOpenToOthers();
+    void cardNamesAreQuotedForTheCommandLine_data();
+    void cardNamesAreQuotedForTheCommandLine();
     void notWrittenIntoAConfigFolderOpenToOthers();
     void plantedEntryNeitherHangsNorEscapes_data();
     void plantedEntryNeitherHangsNorEscapes();

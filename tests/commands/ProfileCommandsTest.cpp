@@ -12,10 +12,13 @@
 #include "tests/support/SimulatedTestCard.h"
 #include "tests/support/TestAlsaCards.h"
 #include "tests/support/Unprivileged.h"
+#include "commands/AutostartEntry.h"
 #include "ui/UnitVolume.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -23,6 +26,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -129,6 +136,7 @@ void ProfileCommandsTest::init()
 {
     QFile::remove(testProfileFile());
     QFile::remove(simulatedStateFile());
+    QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart")).removeRecursively();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -292,6 +300,20 @@ void ProfileCommandsTest::refusalsChangeNothing_data()
     QTest::newRow("--delete-preset, no such preset")
         << QStringList{"--delete-preset", "Speakers"} << Planted::Values << simulated << none << 1
         << QRegularExpression::escape("tarvendoquil: the profile has no preset \"Speakers\"\n");
+    // With nothing chosen and no SB Live!, a command touches no card and no file.
+    const QString noSBLive = QRegularExpression::escape(
+        "tarvendoquil: no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: none); --card or TARVENDOQUIL_CARD "
+        "chooses an ALSA card, --driver simulated or TARVENDOQUIL_DRIVER=simulated the simulated card\n");
+    QTest::newRow("--load, no SB Live!, nothing chosen") << QStringList{"--load"} << Planted::Values << QString() << none << 1 << noSBLive;
+    QTest::newRow("--save, no SB Live!, nothing chosen") << QStringList{"--save"} << Planted::Values << QString() << none << 1 << noSBLive;
+    QTest::newRow("--restore-at-login on, no SB Live!, nothing chosen")
+        << QStringList{"--restore-at-login", "on"} << Planted::Values << QString() << none << 1 << noSBLive;
+    QTest::newRow("--driver, neither") << QStringList{"--load", "--driver", "oss"} << Planted::Values << simulated << none << 2
+                                       << "tarvendoquil: --driver takes \"alsa\" or \"simulated\"\\n" + Usage;
+    QTest::newRow("--card twice") << QStringList{"--load", "--card", "1", "--card", "2"} << Planted::Values << simulated << none << 2
+                                  << "tarvendoquil: --card is given more than once\\n" + Usage;
+    QTest::newRow("--card empty") << QStringList{"--save", "--card", ""} << Planted::Values << simulated << none << 2
+                                  << "tarvendoquil: --card needs a value\\n" + Usage;
     QTest::newRow("--restore-at-login on, nothing to restore")
         << QStringList{"--restore-at-login", "on"} << Planted::Nothing << simulated << none << 1
         << QRegularExpression::escape("tarvendoquil: nothing to restore at login: the profile has no 38-byte entry \"Values\"\n");
@@ -331,7 +353,7 @@ void ProfileCommandsTest::refusalsChangeNothing_data()
         "ALSA cards: none\n");
     const QString noCDSwitch = QRegularExpression::escape(
         "tarvendoquil: card 1 Live \"SB Live! 5.1 [SB0100]\" has no control \"CD Playback Switch\"; the panel cannot run without it\n"
-        "tarvendoquil: \"CD Playback Switch\" reads -2 at value index 0, neither off nor on; this panel needs a Creative SB Live! 5.1\n");
+        "tarvendoquil: \"CD Playback Switch\" is missing on the card; the panel cannot run without it\n");
     QTest::newRow("--load, a card that does not open") << QStringList{"--load"} << Planted::Values << alsa << QString(NoDevice) << 1 << noCard;
     QTest::newRow("--save, a card that does not open") << QStringList{"--save"} << Planted::Values << alsa << QString(NoDevice) << 1 << noCard;
     QTest::newRow("--load, a card without a switch")
@@ -373,6 +395,8 @@ void ProfileCommandsTest::refusalsChangeNothing()
     const QString log = path("writes");
     QProcessEnvironment environment = card.isEmpty() ? withoutDisplay() : overAlsa(card, path("live-card"), log);
     environment.insert(QStringLiteral("TARVENDOQUIL_DRIVER"), driver);
+    if (driver.isEmpty())
+        skipWhereThereAreSoundCards();
 
     const ProgramRun run = runCommand(arguments, environment);
 
@@ -385,6 +409,257 @@ void ProfileCommandsTest::refusalsChangeNothing()
     QCOMPARE(contents(simulatedStateFile()), simulated);
     QVERIFY2(!QFileInfo::exists(log), contents(log).constData());
     QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart"));
+}
+
+// What the desktop runs at login, from the entry's Exec.
+QStringList loginCommand()
+{
+    QFile entry(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/tarvendoquil-restore.desktop"));
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : entry.readAll().split('\n'))
+        if (line.startsWith("Exec="))
+            return execArguments(line.mid(5)).value_or(QStringList());
+    return {};
+}
+
+// The entry that --restore-at-login on writes drives the card that the run
+// drove, at a login whose environment names no card.
+void ProfileCommandsTest::restoreAtLoginKeepsTheCard_data()
+{
+    QTest::addColumn<bool>("byOption"); // the card named by --card, else by TARVENDOQUIL_CARD
+    QTest::newRow("TARVENDOQUIL_CARD") << false;
+    QTest::newRow("--card") << true;
+}
+
+void ProfileCommandsTest::restoreAtLoginKeepsTheCard()
+{
+    QFETCH(bool, byOption);
+    skipWhereThereAreSoundCards();
+    const QString state = path("live-card");
+    QProcessEnvironment alsa = overAlsa(AlsaLiveDevice, state, path("writes"));
+    amixerSets(alsa, AlsaLiveDevice, MasterVolumeControl, "12,13");
+    amixerSets(alsa, AlsaLiveDevice, WaveVolumeControl, "40,50");
+    amixerSets(alsa, AlsaLiveDevice, Switch3DControl, "on");
+    const QByteArrayList saved = amixerReadsTheCard(alsa, AlsaLiveDevice);
+    QStringList cardOption;
+    if (byOption) {
+        alsa.remove(QStringLiteral("TARVENDOQUIL_CARD"));
+        alsa.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+        cardOption = QStringList{"--card", AlsaLiveDevice};
+    }
+    expectDone(runCommand(QStringList{"--save", "--preset", "Real"} + cardOption, alsa));
+    expectDone(runCommand(QStringList{"--restore-at-login", "on", "--preset", "Real"} + cardOption, alsa));
+    const QStringList command = loginCommand();
+    QCOMPARE(command, (QStringList{"tarvendoquil", "--load", "--card", AlsaLiveDevice, "--preset", "Real"}));
+    expectDone(runCommand({"--restore-at-login"}, alsa),
+               "on: at login, tarvendoquil --load loads the preset \"Real\" onto the card \"" + QByteArray(AlsaLiveDevice) + "\"\n");
+
+    amixerSets(alsa, AlsaLiveDevice, MasterVolumeControl, "0,0");
+    amixerSets(alsa, AlsaLiveDevice, Switch3DControl, "off");
+    QProcessEnvironment login = alsa;
+    login.remove(QStringLiteral("TARVENDOQUIL_CARD"));
+    login.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+    expectDone(runCommand(command.mid(1), login));
+    QCOMPARE(amixerReadsTheCard(alsa, AlsaLiveDevice), saved);
+}
+
+// Where no SB Live! is found, a command asked for the simulated card by its
+// option works on it; the window takes --card before it opens any display.
+void ProfileCommandsTest::optionsChooseTheCard()
+{
+    skipWhereThereAreSoundCards();
+    QProcessEnvironment nothingChosen = withoutDisplay();
+    nothingChosen.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+    setSimulated(WaveLFEVolumeControl, MonoIndex, 7);
+    expectDone(runCommand({"--save", "--driver", "simulated"}, nothingChosen));
+    setSimulated(WaveLFEVolumeControl, MonoIndex, 70);
+    expectDone(runCommand({"--load", "--driver", "simulated"}, nothingChosen));
+    SimulatedDriver card(SimulatedTestVersion);
+    QCOMPARE(readValue(card, WaveLFEVolumeControl, MonoIndex), 7);
+
+    QProcessEnvironment simulated = withoutDisplay();
+    const ProgramRun window = runCommand({"--card", NoDevice, "--driver", "alsa"}, simulated);
+    QVERIFY(window.finished);
+    QCOMPARE(window.exitCode, 1);
+    QCOMPARE(window.err, QByteArray("tarvendoquil: --card \"tarvendoquil_nonexistent\": no ALSA card has this number or id, and the "
+                                    "control device tarvendoquil_nonexistent cannot be opened: No such file or directory (alsa-lib: "
+                                    "Invalid CTL tarvendoquil_nonexistent); ALSA cards: none\n"));
+}
+
+// --load tells whether the card kept the record; --save stores nothing that was not read.
+void ProfileCommandsTest::statusesTellWhatTheCardTook_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArrayList>("failures"); // what the plugin's card fails
+    QTest::addColumn<QByteArray>("err");
+    const QByteArray card = "tarvendoquil: the ALSA card " + QByteArray(AlsaLiveDevice);
+    QTest::newRow("--load, two writes refused")
+        << QStringList{"--load"} << QByteArrayList{"write Master Playback Volume EPERM", "write CD Playback Switch EBUSY"}
+        << card + ": cannot write \"Master Playback Volume\": Operation not permitted\n" + card
+            + ": cannot write \"CD Playback Switch\": Device or resource busy\n";
+    QTest::newRow("--save, a volume that cannot be read")
+        << QStringList{"--save"} << QByteArrayList{"read Master Playback Volume EIO"}
+        << card + ": cannot read \"Master Playback Volume\": Input/output error\n";
+    QTest::newRow("--save, a switch that cannot be read")
+        << QStringList{"--save"} << QByteArrayList{"read CD Playback Switch EIO"}
+        << card + ": cannot read \"CD Playback Switch\": Input/output error\n"
+            "tarvendoquil: cannot read \"CD Playback Switch\" at value index 0: Input/output error; the panel cannot run without it\n";
+    QTest::newRow("--load, a switch that cannot be read: nothing written")
+        << QStringList{"--load"} << QByteArrayList{"read CD Playback Switch EIO"}
+        << card + ": cannot read \"CD Playback Switch\": Input/output error\n"
+            "tarvendoquil: cannot read \"CD Playback Switch\" at value index 0: Input/output error; the panel cannot run without it\n";
+}
+
+void ProfileCommandsTest::statusesTellWhatTheCardTook()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArrayList, failures);
+    QFETCH(QByteArray, err);
+    skipWhereThereAreSoundCards();
+    QProcessEnvironment alsa = overAlsa(AlsaLiveDevice, path("live-card"), path("writes"));
+    amixerSets(alsa, AlsaLiveDevice, MasterVolumeControl, "31,31");
+    amixerSets(alsa, AlsaLiveDevice, WaveVolumeControl, "60,61");
+    TMixerSettings record{};
+    record.MasterL = 5;
+    record.MasterR = 6;
+    record.CDSwitchL = record.CDSwitchR = 1;
+    record.WFrontL = 20;
+    record.WFrontR = 21;
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, &record, sizeof record));
+    const QByteArray profile = contents(testProfileFile());
+    QFile failing(path("failures"));
+    QVERIFY(failing.open(QIODevice::WriteOnly));
+    failing.write(failures.join('\n') + '\n');
+    failing.close();
+    alsa.insert(QStringLiteral("TARVENDOQUIL_TEST_CARD_FAILURES"), failing.fileName());
+    QVERIFY(QFile::remove(path("writes")));
+
+    const ProgramRun run = runCommand(arguments, alsa);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(contents(testProfileFile()), profile);
+    alsa.remove(QStringLiteral("TARVENDOQUIL_TEST_CARD_FAILURES"));
+    const QByteArrayList card = amixerReadsTheCard(alsa, AlsaLiveDevice);
+    const bool loadWrote = arguments == QStringList{"--load"} && failures.first().startsWith("write");
+    // The writes that the card took are there; the refused one left the card as it was.
+    QVERIFY2(card.contains(loadWrote ? "Wave Playback Volume=20,21" : "Wave Playback Volume=60,61"), card.join(' ').constData());
+    QVERIFY2(card.contains("Master Playback Volume=31,31"), card.join(' ').constData());
+    QCOMPARE(writesLogged(path("writes")).size(), loadWrote ? 20 : 0);
+    QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart"));
+}
+
+// A simulated card that cannot save what --load writes has not kept it: status
+// 1, and the line speaks of no panel.
+void ProfileCommandsTest::loadOnAStuckLockFails()
+{
+    plantEntry(ProfileKey, unusualRecord());
+    const QString lockPath = simulatedStateFile() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(QFileInfo(lockPath).path()));
+    QVERIFY(QFile::setPermissions(QFileInfo(lockPath).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const int stuck = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(stuck >= 0);
+    const auto release = qScopeGuard([stuck] { ::close(stuck); });
+    QCOMPARE(::flock(stuck, LOCK_EX), 0);
+
+    const ProgramRun run = runCommand({"--load", "--driver", "simulated"});
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, "tarvendoquil: simulated card: " + QFile::encodeName(lockPath)
+                          + " stayed locked by another program for 1000 ms; the value is not saved\n");
+    QVERIFY(!QFileInfo::exists(simulatedStateFile()));
+}
+
+enum class Unreadable { Fifo, Folder, Oversized, OthersLink };
+
+void ProfileCommandsTest::presetsFailWhereTheProfileCannotBeRead_data()
+{
+    QTest::addColumn<Unreadable>("profile");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a FIFO") << Unreadable::Fifo << QStringList{"--presets"};
+    QTest::newRow("a folder") << Unreadable::Folder << QStringList{"--presets"};
+    QTest::newRow("over 1 MiB") << Unreadable::Oversized << QStringList{"--presets"};
+    QTest::newRow("another user's link") << Unreadable::OthersLink << QStringList{"--presets"};
+    QTest::newRow("a FIFO, --delete-preset") << Unreadable::Fifo << QStringList{"--delete-preset", "Speakers"};
+}
+
+// A profile that cannot be read holds no list of presets, not an empty one.
+void ProfileCommandsTest::presetsFailWhereTheProfileCannotBeRead()
+{
+    QFETCH(Unreadable, profile);
+    QFETCH(QStringList, arguments);
+    const QByteArray file = QFile::encodeName(testProfileFile());
+    const QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    switch (profile) {
+    case Unreadable::Fifo:
+        QCOMPARE(::mkfifo(file.constData(), 0600), 0);
+        break;
+    case Unreadable::Folder:
+        QVERIFY(QDir().mkdir(testProfileFile()));
+        break;
+    case Unreadable::Oversized: {
+        QFile big(testProfileFile());
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(2 * 1024 * 1024));
+        break;
+    }
+    case Unreadable::OthersLink: {
+        if (!runningAsRoot())
+            QSKIP("only root can give a link to another user");
+        const passwd *const nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        const QString target = elsewhere.filePath(QStringLiteral("Tarvendoquil.ini"));
+        QFile good(target);
+        QVERIFY(good.open(QIODevice::WriteOnly) && good.write("[Presets]\nSpeakers=@ByteArray(x)\n") > 0);
+        good.close();
+        QVERIFY(QFile::link(target, testProfileFile()));
+        QCOMPARE(::lchown(file.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        break;
+    }
+    }
+    const auto remove = qScopeGuard([] {
+        QDir(testProfileFile()).removeRecursively();
+        QFile::remove(testProfileFile());
+    });
+
+    const ProgramRun run = runCommand(arguments);
+
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.startsWith("tarvendoquil: ") && run.err.count('\n') == 1 && run.err.contains(file), run.err.constData());
+}
+
+void ProfileCommandsTest::outputThatCannotBeWrittenFails_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("--version") << QStringList{"--version"};
+    QTest::newRow("--presets") << QStringList{"--presets"};
+    QTest::newRow("--list-cards") << QStringList{"--list-cards"};
+    QTest::newRow("--restore-at-login") << QStringList{"--restore-at-login"};
+}
+
+// Output lost on the way is a command not done: status 1 and one line, checked
+// by the program once all is printed.
+void ProfileCommandsTest::outputThatCannotBeWrittenFails()
+{
+    QFETCH(QStringList, arguments);
+    skipWhereThereAreSoundCards();
+    expectDone(runCommand({"--save", "--preset", "Speakers"}));
+    QProcess program;
+    program.setProcessEnvironment(withoutDisplay());
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start(programPath(), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.readAllStandardError(), QByteArray("tarvendoquil: cannot write the output: No space left on device\n"));
+    QCOMPARE(program.exitCode(), 1);
 }
 
 void ProfileCommandsTest::refusedSaveKeepsTheEntry_data()
@@ -467,7 +742,11 @@ void ProfileCommandsTest::listCardsWithoutADisplay_data()
     QTest::newRow("a device beside the kernel's cards")
         << QString(AlsaLiveValueDevice)
         << QByteArray("* card 1 Live, driver EMU10K1, name \"SB Live! Value [CT4832]\": lacks \"Wave Center Playback Volume\", "
-                      "\"Wave LFE Playback Volume\", \"3D Control Sigmatel - Depth\"\n");
+                      "\"Wave LFE Playback Volume\", \"3D Control Sigmatel - Depth\"; the panel starts on it\n");
+    QTest::newRow("a card the panel does not start on")
+        << QString(WithoutCDSwitchDevice)
+        << QByteArray("* card 1 Live, driver EMU10K1, name \"SB Live! 5.1 [SB0100]\": lacks \"CD Playback Switch\"; the panel does not start "
+                      "on it: it has no \"CD Playback Switch\"\n");
     QTest::newRow("alsa-lib's words in the line, not on stderr")
         << QString(NoDevice)
         << QByteArray("no ALSA card: TARVENDOQUIL_CARD=\"tarvendoquil_nonexistent\" names no card, and the control device "
@@ -494,13 +773,13 @@ void ProfileCommandsTest::helpAndManualPageDescribeTheCommands()
     const QByteArray manual = contents(QStringLiteral(TARVENDOQUIL_APP_BINARY_DIR "/tarvendoquil.1"));
     // groff writes a hyphen in an option as \-.
     for (const QByteArray option : {"--load", "--save", "--preset NAME", "--presets", "--delete-preset NAME", "--list-cards",
-                                    "--restore-at-login", "autostart/tarvendoquil-restore.desktop"}) {
+                                    "--restore-at-login", "autostart/tarvendoquil-restore.desktop", "--card NAME", "--driver"}) {
         QVERIFY2(help.out.contains(option), option.constData());
         QVERIFY2(manual.contains(QByteArray(option).replace("-", "\\-").replace("NAME", "")), option.constData());
     }
     const QByteArray usage = help.out.left(help.out.indexOf('\n'));
     for (const QByteArray option : {"--load", "--save", "--preset NAME", "--presets", "--delete-preset NAME", "--list-cards",
-                                    "--restore-at-login [on | off]"})
+                                    "--restore-at-login [on | off]", "--card NAME", "--driver alsa | simulated"})
         QVERIFY2(usage.contains(option), option.constData());
 }
 

@@ -30,6 +30,16 @@ private Q_SLOTS:
     void presetsRoundTripBesideTheWindowsEntry();
     void refusalsChangeNothing_data();
     void refusalsChangeNothing();
+    void restoreAtLoginKeepsTheCard_data();
+    void restoreAtLoginKeepsTheCard();
+    void optionsChooseTheCard();
+    void statusesTellWhatTheCardTook_data();
+    void statusesTellWhatTheCardTook();
+    void loadOnAStuckLockFails();
+    void presetsFailWhereTheProfileCannotBeRead_data();
+    void presetsFailWhereTheProfileCannotBeRead();
+    void outputThatCannotBeWrittenFails_data();
+    void outputThatCannotBeWrittenFails();
     void refusedSaveKeepsTheEntry_data();
     void refusedSaveKeepsTheEntry();
     void staleSideFileGoesWithTheNextSave();

@@ -112,4 +112,27 @@ void CardFollowingTest::switchReadingTwoEndsTheRun()
     QVERIFY2(child.err.contains("\"Aux Playback Switch\" reads 2 at value index 1") && child.err.count('\n') == 1, child.err.constData());
 }
 
+// A switch that fails to read while the panel follows the card is a passing
+// fault: its box and field stay, and the next read that works is shown.
+void CardFollowingTest::switchReadThatFailsLeavesTheBox()
+{
+    PanelFixture panel([](RecordingDriver &driver) { driver.valueOf(CDSwitchControl, LeftIndex) = SwitchOnValue; });
+    TFormVolume &form = *panel.form;
+    QVERIFY(form.CheckBoxCDL->isChecked());
+    const std::int32_t id = panel.driver.ids.at(CDSwitchControl);
+    panel.driver.valueOf(CDSwitchControl, LeftIndex) = SwitchOffValue;
+    panel.driver.failedReads[id] = -5;
+
+    panel.driver.raiseChange({ControlRow::CDSwitch});
+    QVERIFY(form.CheckBoxCDL->isChecked());
+    QCOMPARE(int(form.PP.CDSwitchL), 1);
+    QVERIFY(!form.SettingAll);
+
+    panel.driver.failedReads.clear();
+    panel.driver.raiseChange({ControlRow::CDSwitch});
+    QVERIFY(!form.CheckBoxCDL->isChecked());
+    QCOMPARE(int(form.PP.CDSwitchL), 0);
+    QVERIFY(panel.driver.writes().empty());
+}
+
 QTEST_MAIN(CardFollowingTest)

@@ -23,4 +23,5 @@ private Q_SLOTS:
     void levelTakesTheCardWhereTheSliderDiffers_data();
     void levelTakesTheCardWhereTheSliderDiffers();
     void switchReadingTwoEndsTheRun();
+    void switchReadThatFailsLeavesTheBox();
 };

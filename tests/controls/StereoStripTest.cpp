@@ -68,6 +68,57 @@ void StereoStripTest::partnerDoesNotFollowARefusedValue()
     QVERIFY(!form.SettingAll);
 }
 
+void StereoStripTest::refusedWriteOnALinkedPairThatDiffersShowsTheCard_data()
+{
+    QTest::addColumn<bool>("moveRight"); // else the left slider moves
+    QTest::addColumn<bool>("tick");      // the link box is ticked instead, with the sides at 6 and 10
+    QTest::newRow("left moves") << false << false;
+    QTest::newRow("right moves") << true << false;
+    QTest::newRow("the link box ticked") << false << true;
+}
+
+// The card holds 6 on the left and 10 on the right, and refuses every write:
+// each side goes back to what the card holds, nothing bounces between the
+// sliders, and nothing more is written than the refused writes.
+void StereoStripTest::refusedWriteOnALinkedPairThatDiffersShowsTheCard()
+{
+    QFETCH(bool, moveRight);
+    QFETCH(bool, tick);
+    PanelFixture panel([](RecordingDriver &driver) {
+        driver.valueOf(CDVolumeControl, LeftIndex) = 6;
+        driver.valueOf(CDVolumeControl, RightIndex) = 10;
+        driver.refusedWrites[driver.ids.at(CDVolumeControl)] = -EPERM;
+    });
+    TFormVolume &form = *panel.form;
+    QCOMPARE(form.TrackBarCDL->value(), 6);
+    QCOMPARE(form.TrackBarCDR->value(), 10);
+    if (!tick) {
+        // Linked as a Load leaves it: the flag set, the sides apart.
+        form.PP.CDB = 1;
+        form.ShowSettings();
+        QVERIFY(form.CheckBoxCDB->isChecked());
+    }
+    panel.driver.calls.clear();
+
+    if (tick)
+        form.CheckBoxCDB->click();
+    else
+        (moveRight ? form.TrackBarCDR : form.TrackBarCDL)->setValue(8);
+
+    QCOMPARE(form.TrackBarCDL->value(), 6);
+    QCOMPARE(form.TrackBarCDR->value(), 10);
+    QCOMPARE(form.EditCDL->text(), "6");
+    QCOMPARE(form.EditCDR->text(), "10");
+    QCOMPARE(int(form.PP.CDL), 6);
+    QCOMPARE(int(form.PP.CDR), 10);
+    QVERIFY(form.PP.CDB);
+    QVERIFY(!form.SettingAll);
+    // Ticking sets both sides to the mean, 8, each refused once; a move is one refused write.
+    const DriverCall left = panel.write(CDVolumeControl, 8, LeftIndex);
+    const DriverCall right = panel.write(CDVolumeControl, 8, RightIndex);
+    QCOMPARE(panel.driver.writes(), tick ? (Writes{left, right}) : moveRight ? Writes{right} : Writes{left});
+}
+
 void StereoStripTest::tickingSetsTheMean_data()
 {
     QTest::addColumn<int>("strip"); // index into the table below

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void linkedMoveWritesOwnSideThenPartner_data();
     void linkedMoveWritesOwnSideThenPartner();
     void partnerDoesNotFollowARefusedValue();
+    void refusedWriteOnALinkedPairThatDiffersShowsTheCard_data();
+    void refusedWriteOnALinkedPairThatDiffersShowsTheCard();
     void tickingSetsTheMean_data();
     void tickingSetsTheMean();
     void untickingOnlyClearsTheFlag();

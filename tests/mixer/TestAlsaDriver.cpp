@@ -113,7 +113,8 @@ void TestAlsaDriver::withoutSoundCardsTheKernelListsNone()
 {
     if (machineHasSoundCards())
         QSKIP("this machine has sound cards, which the tests leave alone");
-    QCOMPARE(kernelCardDevices(), std::vector<std::string>{});
+    QCOMPARE(kernelCardDevices().devices, std::vector<std::string>{});
+    QCOMPARE(kernelCardDevices().error, 0);
 }
 
 void TestAlsaDriver::liveCardReadsAsLinuxPowersItOn()

@@ -4,17 +4,33 @@
 #include "mixer/DriverSelection.h"
 #include "tests/support/TestAlsaCards.h"
 
+#include "tests/support/ChildProcess.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 namespace
 {
 const QString OnboardRow = QStringLiteral(
     "  card 0 Intel, driver HDA-Intel, name \"HDA Intel PCH\": lacks \"CD Playback Switch\", \"CD Playback Volume\", "
     "\"Aux Playback Switch\", \"Aux Playback Volume\", \"Wave Playback Volume\", \"Wave Center Playback Volume\", "
-    "\"Wave Surround Playback Volume\", \"Wave LFE Playback Volume\", \"3D Control - Switch\", \"3D Control Sigmatel - Depth\"");
-const QString LiveRow = QStringLiteral("card 1 Live, driver EMU10K1, name \"SB Live! 5.1 [SB0100]\": has the panel's twelve controls");
+    "\"Wave Surround Playback Volume\", \"Wave LFE Playback Volume\", \"3D Control - Switch\", \"3D Control Sigmatel - Depth\"; "
+    "the panel does not start on it: it has no \"CD Playback Switch\"");
+const QString LiveRow = QStringLiteral("card 1 Live, driver EMU10K1, name \"SB Live! 5.1 [SB0100]\": has the panel's twelve controls; "
+                                       "the panel starts on it");
 const QString LiveValueRow = QStringLiteral("card 1 Live, driver EMU10K1, name \"SB Live! Value [CT4832]\": lacks "
-                                            "\"Wave Center Playback Volume\", \"Wave LFE Playback Volume\", \"3D Control Sigmatel - Depth\"");
+                                            "\"Wave Center Playback Volume\", \"Wave LFE Playback Volume\", \"3D Control Sigmatel - Depth\"; "
+                                            "the panel starts on it");
+
+// A listing that gives the onboard card, then fails.
+AlsaDeviceList cutShort()
+{
+    return AlsaDeviceList({AlsaOnboardDevice}, -EIO);
+}
 
 QString marked(const QString &row)
 {
@@ -33,6 +49,14 @@ void setOrUnset(const char *variable, const QByteArray &value)
     else
         qputenv(variable, value);
 }
+}
+
+TestCardListing::TestCardListing()
+{
+    runChildWhenAsked({{"chooseFromAListCutShort", [](const QStringList &) {
+                            const DriverChoice choice = createDriver(cardRequest(), DriverUse::Panel, cutShort);
+                            std::exit(choice.driver ? 0 : choice.exitStatus);
+                        }}});
 }
 
 void TestCardListing::initTestCase()
@@ -104,6 +128,53 @@ void TestCardListing::listsEveryCardAndMarksThePanelsOwn_data()
                        "cannot be opened: No such file or directory (alsa-lib: Invalid CTL tarvendoquil_nonexistent): the panel does not start"}
         << 0;
     QTest::newRow("unknown TARVENDOQUIL_DRIVER") << onboardAndLive << QByteArray("bogus") << unset << QStringList{} << 2;
+}
+
+// A card with all twelve controls on which the start would fail is not passed
+// off as the panel's: its row says why the panel does not start on it.
+void TestCardListing::saysWhyThePanelDoesNotStart_data()
+{
+    QTest::addColumn<QByteArray>("failures");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("a switch that cannot be read") << QByteArray("read CD Playback Switch EIO")
+                                                 << QStringLiteral("the panel does not start on it: cannot read \"CD Playback Switch\": "
+                                                                   "Input/output error");
+    QTest::newRow("a volume that cannot be read: the panel starts")
+        << QByteArray("read CD Playback Volume EIO") << QStringLiteral("the panel starts on it");
+}
+
+void TestCardListing::saysWhyThePanelDoesNotStart()
+{
+    QFETCH(QByteArray, failures);
+    QFETCH(QString, verdict);
+    qunsetenv("TARVENDOQUIL_DRIVER");
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("failures")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(failures + '\n') > 0);
+    file.close();
+    qputenv("TARVENDOQUIL_TEST_CARD_FAILURES", QFile::encodeName(file.fileName()));
+    const auto unset = qScopeGuard([] { qunsetenv("TARVENDOQUIL_TEST_CARD_FAILURES"); });
+
+    const CardListing shown = listCardsFromEnvironment(listing({AlsaOnboardDevice, AlsaLiveDevice}));
+
+    QCOMPARE(shown.lines.size(), std::size_t(2));
+    QCOMPARE(QString::fromStdString(shown.lines[1]),
+             "* card 1 Live, driver EMU10K1, name \"SB Live! 5.1 [SB0100]\": has the panel's twelve controls; " + verdict);
+}
+
+// Cards that could not all be listed: said in the listing, and no card is
+// chosen in place of one that may be among those not listed.
+void TestCardListing::aListCutShortIsSaid()
+{
+    qunsetenv("TARVENDOQUIL_DRIVER");
+    const CardListing shown = listCardsFromEnvironment(cutShort);
+    QCOMPARE(shown.lines.size(), std::size_t(3));
+    QCOMPARE(QString::fromStdString(shown.lines[1]), QStringLiteral("  cannot list the ALSA cards beyond these: Input/output error"));
+
+    const ChildResult child = runInChild("chooseFromAListCutShort");
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, 1);
+    QCOMPARE(child.err, QByteArray("tarvendoquil: cannot list the ALSA cards: Input/output error\n"));
 }
 
 void TestCardListing::listsEveryCardAndMarksThePanelsOwn()

@@ -16,7 +16,7 @@ class TestCardListing : public QObject
 public:
     // Before the application object: folders of the program's own, no real card.
     static void initMain() { isolateTestProgram(); }
-
+    TestCardListing();
 
 private Q_SLOTS:
     void initTestCase();
@@ -24,4 +24,7 @@ private Q_SLOTS:
 
     void listsEveryCardAndMarksThePanelsOwn_data();
     void listsEveryCardAndMarksThePanelsOwn();
+    void saysWhyThePanelDoesNotStart_data();
+    void saysWhyThePanelDoesNotStart();
+    void aListCutShortIsSaid();
 };

@@ -18,6 +18,13 @@ namespace
 const QByteArray Onboard = "card 0 Intel \"HDA Intel PCH\"";
 const QByteArray Live = "card 1 Live \"SB Live! 5.1 [SB0100]\"";
 
+// The devices that the commands' rows choose from, and the value of a variable
+// or option that is not given.
+const QByteArrayList NoCards;
+const QByteArrayList OnboardOnly{AlsaOnboardDevice};
+const QByteArrayList OnboardAndLive{AlsaOnboardDevice, AlsaLiveDevice};
+const QByteArray Unset;
+
 QByteArray simulatedLine(const QByteArray &found)
 {
     return "tarvendoquil: no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: " + found
@@ -27,7 +34,7 @@ QByteArray simulatedLine(const QByteArray &found)
 QByteArray alsaRefusedLine(const QByteArray &found)
 {
     return "tarvendoquil: TARVENDOQUIL_DRIVER=alsa, but no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: " + found
-        + "); TARVENDOQUIL_CARD chooses an ALSA card\n";
+        + "); --card or TARVENDOQUIL_CARD chooses an ALSA card\n";
 }
 
 QByteArray lacksLines(const QByteArray &card, const QByteArrayList &names)
@@ -55,12 +62,12 @@ void setOrUnset(const char *variable, const QByteArray &value)
 
 // In the child: chooses as main() does, then prints the backend and, for each
 // card at the boundary, its type (ALSA's number) and id: "alsa: 1 Live, 0 Intel".
-void chooseAndDescribe(const QByteArrayList &devices)
+void chooseAndDescribe(const QByteArrayList &devices, const CardRequest &request = cardRequest(), DriverUse use = DriverUse::Panel)
 {
     std::vector<std::string> listed;
     for (const QByteArray &device : devices)
         listed.push_back(device.toStdString());
-    const DriverChoice choice = createDriverFromEnvironment(listing(listed));
+    const DriverChoice choice = createDriver(request, use, listing(listed));
     if (!choice.driver)
         std::exit(choice.exitStatus);
     DriverInterface &driver = *choice.driver;
@@ -84,6 +91,18 @@ TestCardSelection::TestCardSelection()
              for (const QString &device : arguments)
                  devices.append(device.toLatin1());
              chooseAndDescribe(devices);
+         }},
+        // The --driver and --card options, "" when not given and "=VALUE" when
+        // given, then the devices, as a command chooses.
+        {"chooseForACommand",
+         [](const QStringList &arguments) {
+             const auto option = [](const QString &argument) {
+                 return argument.startsWith(QLatin1Char('=')) ? std::optional(argument.mid(1).toStdString()) : std::optional<std::string>();
+             };
+             QByteArrayList devices;
+             for (const QString &device : arguments.mid(2))
+                 devices.append(device.toLatin1());
+             chooseAndDescribe(devices, cardRequest(option(arguments.value(0)), option(arguments.value(1))), DriverUse::Command);
          }},
         {"useEveryControlTwice",
          [](const QStringList &) {
@@ -232,6 +251,96 @@ void TestCardSelection::cardsAndEnvironmentChooseTheCard()
     QCOMPARE(child.status, status);
 }
 
+void TestCardSelection::commandsTakeTheirOptionsAndNeverFallBack_data()
+{
+    QTest::addColumn<QByteArrayList>("cards");
+    QTest::addColumn<QByteArray>("driver");       // TARVENDOQUIL_DRIVER, null: Unset
+    QTest::addColumn<QByteArray>("card");         // TARVENDOQUIL_CARD, null: Unset
+    QTest::addColumn<QByteArray>("driverOption"); // --driver, null: not given
+    QTest::addColumn<QByteArray>("cardOption");   // --card, null: not given
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<int>("status");
+
+    const auto noSBLive = [](const QByteArray &found) {
+        return "tarvendoquil: no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: " + found
+            + "); --card or TARVENDOQUIL_CARD chooses an ALSA card, --driver simulated or TARVENDOQUIL_DRIVER=simulated the simulated "
+              "card\n";
+    };
+    QTest::newRow("no card: no simulated card unasked") << NoCards << Unset << Unset << Unset << Unset << QByteArray() << noSBLive("none") << 1;
+    QTest::newRow("onboard: no simulated card unasked")
+        << OnboardOnly << Unset << Unset << Unset << Unset << QByteArray() << noSBLive(Onboard) << 1;
+    QTest::newRow("--driver simulated") << OnboardOnly << Unset << Unset << QByteArray("simulated") << Unset << QByteArray("simulated: 0 Live")
+                                        << QByteArray() << 0;
+    QTest::newRow("TARVENDOQUIL_DRIVER=simulated")
+        << OnboardOnly << QByteArray("simulated") << Unset << Unset << Unset << QByteArray("simulated: 0 Live") << QByteArray() << 0;
+    QTest::newRow("an SB Live! found") << OnboardAndLive << Unset << Unset << Unset << Unset << QByteArray("alsa: 1 Live, 0 Intel")
+                                       << QByteArray() << 0;
+    QTest::newRow("--driver alsa wins over the variable")
+        << OnboardAndLive << QByteArray("simulated") << Unset << QByteArray("alsa") << Unset << QByteArray("alsa: 1 Live, 0 Intel")
+        << QByteArray() << 0;
+    QTest::newRow("--driver simulated wins over the variable")
+        << OnboardAndLive << QByteArray("alsa") << Unset << QByteArray("simulated") << Unset << QByteArray("simulated: 0 Live")
+        << QByteArray() << 0;
+    QTest::newRow("--card wins over the variable")
+        << OnboardAndLive << Unset << QByteArray("Live") << Unset << QByteArray("0") << QByteArray("alsa: 0 Intel, 1 Live") << OnboardLacks
+        << 0;
+    QTest::newRow("--card names a plugin") << NoCards << Unset << Unset << Unset << QByteArray(AlsaLiveDevice) << QByteArray("alsa: 1 Live")
+                                           << QByteArray() << 0;
+    QTest::newRow("--card, unknown")
+        << OnboardOnly << Unset << QByteArray("Intel") << Unset << QByteArray("nosuch") << QByteArray()
+        << "tarvendoquil: --card \"nosuch\": no ALSA card has this number or id, and the control device nosuch cannot "
+           "be opened: No such file or directory (alsa-lib: Invalid CTL nosuch); ALSA cards: "
+            + Onboard + "\n"
+        << 1;
+    QTest::newRow("--driver alsa, no SB Live!")
+        << OnboardOnly << Unset << Unset << QByteArray("alsa") << Unset << QByteArray()
+        << "tarvendoquil: --driver alsa, but no SB Live! 5.1 found (no ALSA card with driver EMU10K1; ALSA cards: " + Onboard
+            + "); --card or TARVENDOQUIL_CARD chooses an ALSA card\n"
+        << 1;
+}
+
+void TestCardSelection::commandsTakeTheirOptionsAndNeverFallBack()
+{
+    QFETCH(QByteArrayList, cards);
+    QFETCH(QByteArray, driver);
+    QFETCH(QByteArray, card);
+    QFETCH(QByteArray, driverOption);
+    QFETCH(QByteArray, cardOption);
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, err);
+    QFETCH(int, status);
+
+    setOrUnset("TARVENDOQUIL_DRIVER", driver);
+    setOrUnset("TARVENDOQUIL_CARD", card);
+    const auto option = [](const QByteArray &value) {
+        return value.isNull() ? QString() : QLatin1Char('=') + QString::fromLatin1(value);
+    };
+    QStringList arguments{option(driverOption), option(cardOption)};
+    for (const QByteArray &device : cards)
+        arguments.append(QString::fromLatin1(device));
+    const ChildResult child = runInChild("chooseForACommand", arguments);
+    QVERIFY(child.exited);
+    QCOMPARE(child.err, err);
+    QCOMPARE(child.out, chosen);
+    QCOMPARE(child.status, status);
+}
+
+// What a later run is to be given to drive the same card: its id, which stays
+// while card numbers change.
+void TestCardSelection::theChoiceNamesTheCardInUse()
+{
+    qunsetenv("TARVENDOQUIL_DRIVER");
+    const auto chosenId = [](const std::vector<std::string> &devices, const char *card) {
+        const DriverChoice choice = createDriver(cardRequest(std::nullopt, card ? std::optional<std::string>(card) : std::nullopt),
+                                                 DriverUse::Command, listing(devices));
+        return choice.driver ? choice.alsaCardId : std::string("(none)");
+    };
+    QCOMPARE(chosenId({AlsaOnboardDevice, AlsaSecondLiveDevice}, nullptr), std::string("Live_1"));
+    QCOMPARE(chosenId({AlsaOnboardDevice, AlsaLiveDevice}, "0"), std::string("Intel"));
+    QCOMPARE(chosenId({}, AlsaLiveDevice), std::string("Live"));
+}
+
 void TestCardSelection::missingControlsAreNamedOnceEach_data()
 {
     QTest::addColumn<QByteArray>("device");
@@ -244,12 +353,12 @@ void TestCardSelection::missingControlsAreNamedOnceEach_data()
         << lacksLines("card 1 Live \"SB Live! Value [CT4832]\"",
                       {"Wave Center Playback Volume", "Wave LFE Playback Volume", "3D Control Sigmatel - Depth"})
         << 0;
-    // A missing switch still ends the run, with the mixer procedures' own line.
+    // A missing switch still ends the run, with the mixer procedures' own line,
+    // which says that it is missing rather than what it read.
     QTest::newRow("no CD switch")
         << QByteArray(AlsaOnboardDevice)
         << OnboardLacks
-            + "tarvendoquil: \"CD Playback Switch\" reads -2 at value index 0, neither off nor on; this panel needs a Creative SB "
-              "Live! 5.1\n"
+            + "tarvendoquil: \"CD Playback Switch\" is missing on the card; the panel cannot run without it\n"
         << 1;
 }
 

@@ -27,6 +27,9 @@ private Q_SLOTS:
 
     void cardsAndEnvironmentChooseTheCard_data();
     void cardsAndEnvironmentChooseTheCard();
+    void commandsTakeTheirOptionsAndNeverFallBack_data();
+    void commandsTakeTheirOptionsAndNeverFallBack();
+    void theChoiceNamesTheCardInUse();
     void missingControlsAreNamedOnceEach_data();
     void missingControlsAreNamedOnceEach();
 };

@@ -235,6 +235,30 @@ void TestCardWatch::recreatedControlIsFoundAndReportedAgain()
              QByteArray("tarvendoquil: card 1 Live \"SB Live! 5.1 [SB0100]\" has no control \"Wave Playback Volume\"; its slider changes nothing\n"));
 }
 
+// After the elements are listed anew, exactly the controls that are back are
+// reported, also one whose coming back had no event of its own.
+void TestCardWatch::controlsBackAfterAListingAreReportedExactly()
+{
+    const QString removed = m_dir->filePath(QStringLiteral("card/removed"));
+    qputenv("TARVENDOQUIL_TEST_CARD_REMOVED", QFile::encodeName(removed));
+    const std::unique_ptr<DriverInterface> card = openAlsaTestCard(AlsaLiveQuietAddsDevice);
+    const std::unique_ptr<CardWatcher> watcher = card->watchCard(CardNumber);
+    const Reports reports(*watcher);
+    const auto has = [&card](const char *control) { return card->findControl(CardNumber, control, 0) > 0; };
+
+    QVERIFY(putInPlace(removed, QByteArray(CDVolumeControl) + '\n' + AuxVolumeControl + '\n' + WaveVolumeControl + '\n'));
+    QTRY_VERIFY(!has(CDVolumeControl) && !has(AuxVolumeControl) && !has(WaveVolumeControl));
+    const std::size_t from = reports.changes.size();
+    QCOMPARE(reports.mentioned(), ControlSet());
+
+    // The CD volume comes back unannounced beside the Aux volume; the wave volume stays away.
+    QVERIFY(putInPlace(removed, QByteArray(WaveVolumeControl) + '\n'));
+    QTRY_VERIFY(has(CDVolumeControl) && has(AuxVolumeControl));
+    QTRY_COMPARE(reports.mentioned(from), (ControlSet{ControlRow::CDVolume, ControlRow::AuxVolume}));
+    QVERIFY(!has(WaveVolumeControl));
+    QCOMPARE(reports.losses, 0);
+}
+
 void TestCardWatch::levelsFollowTheElementsListedAnew()
 {
     const QString removed = m_dir->filePath(QStringLiteral("card/removed"));

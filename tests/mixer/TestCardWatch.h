@@ -33,6 +33,7 @@ private Q_SLOTS:
     void watcherOutlivesTheDriverThatMadeIt_data();
     void watcherOutlivesTheDriverThatMadeIt();
     void recreatedControlIsFoundAndReportedAgain();
+    void controlsBackAfterAListingAreReportedExactly();
     void levelsFollowTheElementsListedAnew();
     void cardGoingAwayIsSaidOnceAndEndsTheReports_data();
     void cardGoingAwayIsSaidOnceAndEndsTheReports();

@@ -14,6 +14,25 @@
 
 #include <sys/resource.h>
 
+#include <type_traits>
+
+namespace
+{
+// A backend that serves the six operations but does not say whether an access
+// failed: it cannot be made, so no backend passes refusals off as success.
+class SilentOnFailures : public DriverInterface
+{
+public:
+    std::int32_t findControl(std::int32_t, const char *, std::int32_t) override { return 1; }
+    std::int32_t getValue(std::int32_t, std::int32_t, std::int32_t) override { return 0; }
+    std::int32_t setValue(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { return -1; }
+    std::int32_t version() override { return 0; }
+    std::int32_t cardCount() override { return 1; }
+    std::int32_t cardInfo(std::int32_t, TCardInfo *) override { return 0; }
+};
+static_assert(std::is_abstract_v<SilentOnFailures>, "every backend must say whether its last access failed");
+}
+
 TestDriverBoundary::TestDriverBoundary()
 {
     runChildWhenAsked({

@@ -42,6 +42,17 @@ TestMixerAccess::TestMixerAccess()
                             MixerGetSwitch(MasterSwitchControl, RightIndex);
                             std::puts("resumed");
                             DriverVersion();
+                        }},
+                       // Whether the card lacks the CD switch ("missing") or fails its reads with the error given.
+                       {"readAFailingCDSwitch", [](const QStringList &arguments) {
+                            RecordingDriver &driver = installRecordingDriver();
+                            const bool missing = arguments.value(0) == QLatin1StringView("missing");
+                            if (missing)
+                                driver.ids.erase(CDSwitchControl);
+                            driver.failedReads[missing ? driver.unknownId : driver.ids.at(CDSwitchControl)] = arguments.value(1).toInt();
+                            driver.trace = stdout;
+                            MixerGetSwitch(CDSwitchControl, RightIndex);
+                            std::puts("resumed");
                         }}});
 }
 
@@ -173,11 +184,58 @@ void TestMixerAccess::checkedAccessesTellWhatTheDriverTook()
 
     if (!taken)
         m_driver->refusedWrites[id] = driverValue;
-    QCOMPARE(MixerWriteVolume(CDVolumeControl, RightIndex, 7), taken);
-    QCOMPARE(MixerWriteSwitch(CDVolumeControl, RightIndex, 1), taken);
+    const WriteOutcome outcome = taken ? WriteOutcome::Kept : WriteOutcome::Refused;
+    QCOMPARE(MixerWriteVolume(CDVolumeControl, RightIndex, 7), outcome);
+    QCOMPARE(MixerWriteSwitch(CDVolumeControl, RightIndex, 1), outcome);
     const std::vector<DriverCall> expected{lookup(CDVolumeControl), read(id, LeftIndex), lookup(CDVolumeControl), write(id, 7, RightIndex),
                                            lookup(CDVolumeControl), write(id, SwitchOnValue, RightIndex)};
     QCOMPARE(m_driver->calls, expected);
+}
+
+void TestMixerAccess::aWriteTakenButNotKeptIsNoRefusal()
+{
+    const std::int32_t id = m_driver->ids.at(WaveVolumeControl);
+    m_driver->unkeptWrites[id] = -EIO;
+    QCOMPARE(MixerWriteVolume(WaveVolumeControl, LeftIndex, 40), WriteOutcome::NotKept);
+    QCOMPARE(m_driver->valueOf(WaveVolumeControl, LeftIndex), 40);
+    QCOMPARE(MixerWriteVolume(CDVolumeControl, LeftIndex, 4), WriteOutcome::Kept);
+}
+
+void TestMixerAccess::aSwitchReadThatFailsIsNoValue_data()
+{
+    QTest::addColumn<bool>("missing"); // the card has no such control, rather than a failing one
+    QTest::addColumn<std::int32_t>("error");
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray failed = "tarvendoquil: cannot read \"CD Playback Switch\" at value index 1: ";
+    const QByteArray consequence = "; the panel cannot run without it\n";
+    QTest::newRow("EIO") << false << std::int32_t(-EIO) << failed + "Input/output error" + consequence;
+    QTest::newRow("EBUSY") << false << std::int32_t(-EBUSY) << failed + "Device or resource busy" + consequence;
+    QTest::newRow("a switch the card lacks") << true << std::int32_t(-ENOENT)
+                                             << "tarvendoquil: \"CD Playback Switch\" is missing on the card" + consequence;
+}
+
+// While the panel runs a failed read only gives none; at the start it ends the
+// program, saying that the read failed and why, not what a value would mean.
+void TestMixerAccess::aSwitchReadThatFailsIsNoValue()
+{
+    QFETCH(bool, missing);
+    QFETCH(std::int32_t, error);
+    QFETCH(QByteArray, line);
+    if (missing)
+        m_driver->ids.erase(CDSwitchControl);
+    const std::int32_t id = missing ? m_driver->unknownId : m_driver->ids.at(CDSwitchControl);
+    m_driver->failedReads[id] = error;
+    m_driver->valueOf(MasterSwitchControl, LeftIndex) = SwitchOnValue;
+
+    QCOMPARE(MixerReadSwitch(CDSwitchControl, RightIndex), std::optional<bool>());
+    QCOMPARE(MixerReadSwitch(MasterSwitchControl, LeftIndex), std::optional<bool>(true));
+
+    const ChildResult child =
+        runInChild("readAFailingCDSwitch", {missing ? QStringLiteral("missing") : QStringLiteral("failing"), QString::number(error)});
+    QVERIFY(child.exited);
+    QCOMPARE(child.status, 1);
+    QCOMPARE(child.out, "find(0, \"CD Playback Switch\")\nget(0, " + QByteArray::number(id) + ", 1)\n");
+    QCOMPARE(child.err, line);
 }
 
 void TestMixerAccess::longNameIsCutAtTheDriversLimit()

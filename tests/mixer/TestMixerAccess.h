@@ -29,6 +29,9 @@ private Q_SLOTS:
     void twoAccessesMakeFourCalls();
     void checkedAccessesTellWhatTheDriverTook_data();
     void checkedAccessesTellWhatTheDriverTook();
+    void aWriteTakenButNotKeptIsNoRefusal();
+    void aSwitchReadThatFailsIsNoValue_data();
+    void aSwitchReadThatFailsIsNoValue();
     void longNameIsCutAtTheDriversLimit();
     void switchReadingNeitherOffNorOnEndsTheProgram_data();
     void switchReadingNeitherOffNorOnEndsTheProgram();

@@ -113,6 +113,50 @@ void TransferTest::writeAfterReadWritesBackWhatWasRead()
     QCOMPARE(driver.values, cardBefore);
 }
 
+void TransferTest::readTellsTheFieldsItCouldNotRead()
+{
+    RecordingDriver &driver = installRecordingDriver();
+    driver.failedReads[driver.ids.at(AuxVolumeControl)] = -5;
+    driver.failedReads[driver.ids.at(Depth3DControl)] = -16;
+    driver.valueOf(CDVolumeControl, LeftIndex) = 9;
+    TMixerSettings settings{};
+    settings.EffectDepth = 2;
+
+    FieldSet expected;
+    for (const Field field : {Field::AUXL, Field::AUXR, Field::EffectDepth})
+        expected.set(std::size_t(field));
+    QCOMPARE(ReadSettingsFromMixer(settings), expected);
+    QCOMPARE(int(settings.EffectDepth), 2); // as it was, not the error code
+    QCOMPARE(int(settings.CDL), 9);
+}
+
+void TransferTest::writeTellsWhetherTheCardKeptEverything_data()
+{
+    QTest::addColumn<bool>("refused"); // else taken but not kept
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("every value kept") << false << true;
+    QTest::newRow("a write refused") << true << false;
+    QTest::newRow("a write taken but not kept") << false << false;
+}
+
+void TransferTest::writeTellsWhetherTheCardKeptEverything()
+{
+    QFETCH(bool, refused);
+    QFETCH(bool, kept);
+    RecordingDriver &driver = installRecordingDriver();
+    const std::int32_t id = driver.ids.at(CDSwitchControl);
+    if (refused)
+        driver.refusedWrites[id] = -16;
+    else if (!kept)
+        driver.unkeptWrites[id] = -5;
+    TMixerSettings settings{};
+    settings.WLFE = 40;
+    QCOMPARE(WriteSettingsToMixer(settings), kept);
+    // Every field is written all the same, in order.
+    QCOMPARE(driver.writes().size(), std::size(TransferOrder));
+    QCOMPARE(driver.valueOf(WaveLFEVolumeControl, MonoIndex), 40);
+}
+
 void TransferTest::fieldAccessCopiesLittleEndianBytes()
 {
     TMixerSettings settings{};

@@ -18,5 +18,8 @@ private Q_SLOTS:
     void readVisitsTwentyFieldsInTransferOrder();
     void writeSendsTheRecordAsItStands();
     void writeAfterReadWritesBackWhatWasRead();
+    void readTellsTheFieldsItCouldNotRead();
+    void writeTellsWhetherTheCardKeptEverything_data();
+    void writeTellsWhetherTheCardKeptEverything();
     void fieldAccessCopiesLittleEndianBytes();
 };

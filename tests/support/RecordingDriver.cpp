@@ -96,7 +96,8 @@ std::int32_t RecordingDriver::setValue(std::int32_t card, std::int32_t id, std::
     if (m_lastAccessFailed)
         return refused->second;
     values[{id, index}] = value;
-    return 0;
+    const auto unkept = unkeptWrites.find(id);
+    return unkept == unkeptWrites.end() ? 0 : unkept->second;
 }
 
 std::int32_t RecordingDriver::version()

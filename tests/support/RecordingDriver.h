@@ -84,6 +84,9 @@ public:
     std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> values;
     // Per identifier, the error code that its writes give; the value is then not kept.
     std::map<std::int32_t, std::int32_t> refusedWrites;
+    // Per identifier, the error code that its writes give although the value is
+    // taken, as a card that cannot keep it beyond the run does.
+    std::map<std::int32_t, std::int32_t> unkeptWrites;
     // Per identifier, the error code that its reads give.
     std::map<std::int32_t, std::int32_t> failedReads;
 

@@ -18,6 +18,8 @@ inline constexpr char AlsaLongTextsDevice[] = "tarvendoquil_test_long";
 // the SB Live! 5.1 as Linux shows it, card 1 unless given (":2"), values shared
 // through the file that TARVENDOQUIL_TEST_CARD_STATE names:
 inline constexpr char AlsaLiveDevice[] = "tarvendoquil_live";
+// the same whose CD volume comes back from a removal with no ADD event:
+inline constexpr char AlsaLiveQuietAddsDevice[] = "tarvendoquil_live_quiet_adds";
 // the same with a CD and an Aux switch per side:
 inline constexpr char AlsaLiveStereoSwitchesDevice[] = "tarvendoquil_live_stereo_switches";
 // an SB Live! without the 3D depth and the centre and LFE volumes:

@@ -7,10 +7,15 @@
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -61,6 +66,40 @@ PanelFixture panelOnFailingCard()
 {
     return PanelFixture(openAlsaTestCard(AlsaLiveFailingDevice));
 }
+
+// Makes the failing card fail these accesses from now on, "read NAME ERROR"
+// or "write NAME ERROR" each; none with no lines.
+void failFromNowOn(const QTemporaryDir &folder, const QByteArrayList &accesses)
+{
+    QFile failures(folder.filePath(QStringLiteral("failures")));
+    QVERIFY(failures.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const QByteArray &access : accesses)
+        failures.write(access + '\n');
+    qputenv("TARVENDOQUIL_TEST_CARD_FAILURES", QFile::encodeName(failures.fileName()));
+}
+
+QString profileFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tarvendoquil.ini");
+}
+
+// The text of every message box that the window's Save opens, each closed at
+// once so that its event loop ends.
+QStringList boxesOfSave(TFormVolume &form)
+{
+    QStringList texts;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&texts] {
+        if (auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    closer.start();
+    form.MenuItemSave->trigger();
+    return texts;
+}
 }
 
 void CardFailuresTest::initTestCase()
@@ -72,6 +111,8 @@ void CardFailuresTest::cleanup()
 {
     qunsetenv("TARVENDOQUIL_TEST_REFUSED_WRITE");
     qunsetenv("TARVENDOQUIL_TEST_FAILED_READ");
+    qunsetenv("TARVENDOQUIL_TEST_CARD_FAILURES");
+    QFile::remove(profileFile());
 }
 
 void CardFailuresTest::refusedWriteShowsTheCard_data()
@@ -160,6 +201,77 @@ void CardFailuresTest::loadShowsWhatTheCardKept()
     QVERIFY(!form.SettingAll);
     QCOMPARE(capture.said(), QByteArray("tarvendoquil: the ALSA card tarvendoquil_live_failing: cannot write \"CD Playback Volume\": "
                                         "Operation not permitted\n"));
+}
+
+// A switch that cannot be read while the panel runs is a passing fault: the
+// box stays, the driver says one line, and the panel goes on.
+void CardFailuresTest::switchReadFailingWhileRunningLeavesTheBox()
+{
+    const QTemporaryDir folder;
+    failFromNowOn(folder, {});
+    StderrCapture capture;
+    const PanelFixture panel = panelOnFailingCard();
+    TFormVolume &form = *panel.form;
+    const bool on = form.CheckBoxCDL->isChecked();
+
+    failFromNowOn(folder, {"read CD Playback Switch EIO"});
+    panel.driver.raiseChange({ControlRow::CDSwitch, ControlRow::CDVolume});
+    QCOMPARE(form.CheckBoxCDL->isChecked(), on);
+    QCOMPARE(form.CheckBoxCDR->isChecked(), on);
+    QCOMPARE(bool(form.PP.CDSwitchL), on);
+    QCOMPARE(form.TrackBarCDL->value(), 23);
+
+    // A write reads the element first, so it fails too, and so does the read
+    // that would show what the card holds: the click stands.
+    form.CheckBoxCDL->click();
+    QCOMPARE(form.CheckBoxCDL->isChecked(), !on);
+    QCOMPARE(bool(form.PP.CDSwitchL), !on);
+    QVERIFY(!form.SettingAll);
+    QCOMPARE(capture.said(), QByteArray("tarvendoquil: the ALSA card tarvendoquil_live_failing: cannot read \"CD Playback Switch\": "
+                                        "Input/output error\n"
+                                        "tarvendoquil: the ALSA card tarvendoquil_live_failing: cannot write \"CD Playback Switch\": "
+                                        "Input/output error\n"));
+}
+
+// A field that the card never gave is not stored: Save is refused, naming its
+// control, until a read or the user has set every field.
+void CardFailuresTest::saveWaitsForEveryFieldToBeRead()
+{
+    const QTemporaryDir folder;
+    failFromNowOn(folder, {"read Aux Playback Volume EIO", "read Wave LFE Playback Volume EIO"});
+    StderrCapture capture;
+    const PanelFixture panel = panelOnFailingCard();
+    TFormVolume &form = *panel.form;
+
+    const QString refusal = QStringLiteral("The settings were not saved:\n"
+                                           "the card's \"Aux Playback Volume\", \"Wave LFE Playback Volume\" could not be read.");
+    QCOMPARE(boxesOfSave(form), QStringList{refusal});
+    QVERIFY(!QFile::exists(profileFile()));
+
+    // The user sets one side and the LFE; the other side is still unknown.
+    form.TrackBarAUXL->setValue(4);
+    form.TrackBarWLFE->setValue(60);
+    QCOMPARE(boxesOfSave(form), QStringList{QStringLiteral("The settings were not saved:\n"
+                                                           "the card's \"Aux Playback Volume\" could not be read.")});
+    QVERIFY(!QFile::exists(profileFile()));
+
+    // A later read that works gives the field the card's value.
+    failFromNowOn(folder, {});
+    panel.driver.raiseChange({ControlRow::AuxVolume});
+    QCOMPARE(boxesOfSave(form), QStringList());
+    QVERIFY(QFile::exists(profileFile()));
+    QCOMPARE(int(form.PP.AUXL), 23);
+    QCOMPARE(int(form.PP.AUXR), 23);
+    QCOMPARE(capture.said(),
+             QByteArray("tarvendoquil: the ALSA card tarvendoquil_live_failing: cannot read \"Aux Playback Volume\": Input/output error\n"
+                        "tarvendoquil: the ALSA card tarvendoquil_live_failing: cannot read \"Wave LFE Playback Volume\": "
+                        "Input/output error\n"
+                        "tarvendoquil: nothing saved: the card's \"Aux Playback Volume\", \"Wave LFE Playback Volume\" could not be read\n"
+                        // A write reads the element first, so the user's values are refused too, but they are the user's.
+                        "tarvendoquil: the ALSA card tarvendoquil_live_failing: cannot write \"Aux Playback Volume\": Input/output error\n"
+                        "tarvendoquil: the ALSA card tarvendoquil_live_failing: cannot write \"Wave LFE Playback Volume\": "
+                        "Input/output error\n"
+                        "tarvendoquil: nothing saved: the card's \"Aux Playback Volume\" could not be read\n"));
 }
 
 QTEST_MAIN(CardFailuresTest)

@@ -24,4 +24,6 @@ private Q_SLOTS:
     void refusedWriteShowsTheCard();
     void failedReadKeepsTheField();
     void loadShowsWhatTheCardKept();
+    void switchReadFailingWhileRunningLeavesTheBox();
+    void saveWaitsForEveryFieldToBeRead();
 };

@@ -9,11 +9,17 @@
 //   stereo_switches B  the live card's CD and Aux switches with a value per side (false)
 //   without [ ... ]    names of elements the card lacks
 //   unscaled [ ... ]   names of elements that report no dB scale
+//   silent_adds [ ... ] names of elements whose coming back is reported with no
+//                      ADD event, as a driver that re-creates a group of
+//                      elements and announces only some of them
 //   tlv_log PATH       a file that gets one line, the element's name, for every TLV read; empty: none
 //   state PATH         the state file that shares the values; empty: none
 //   write_log PATH     a file that gets one line for every write received; empty: none
 //   refused_write NAME an element whose writes give -EPERM, as a locked one does (none)
 //   failed_read NAME   an element whose reads give -EIO, as a failing codec's do (none)
+//   failures PATH      a file naming, one per line, "read NAME ERROR" or "write NAME
+//                      ERROR" (ERROR one of EIO, EPERM, EBUSY, ENODEV): the
+//                      accesses that fail for now, read at every access (none)
 //   removed PATH       a file naming the elements that the card lacks for now,
 //                      one per line, as a driver that re-creates them (none)
 //   id, driver, name, longname, mixername   the card information's texts
@@ -134,7 +140,37 @@ struct TestCard {
     // Names of elements that fail, as configured.
     std::string refusedWrite;
     std::string failedRead;
+    std::string failuresPath;
+    std::vector<std::string> silentAdds;
 };
+
+// The error code with which the failures file makes this access of that
+// element fail now; 0 when it does not.
+int configuredFailure(const TestCard &card, const char *access, const std::string &name)
+{
+    if (card.failuresPath.empty())
+        return 0;
+    std::FILE *const file = std::fopen(card.failuresPath.c_str(), "r");
+    if (!file)
+        return 0;
+    constexpr std::pair<const char *, int> Errors[] = {{"EIO", EIO}, {"EPERM", EPERM}, {"EBUSY", EBUSY}, {"ENODEV", ENODEV}};
+    char line[512];
+    int error = 0;
+    while (error == 0 && std::fgets(line, sizeof line, file)) {
+        std::string text(line);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        const std::string prefix = std::string(access) + ' ' + name + ' ';
+        if (text.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string code = text.substr(prefix.size());
+        for (const auto &[known, value] : Errors)
+            if (code == known)
+                error = value;
+    }
+    std::fclose(file);
+    return error;
+}
 
 TestCard &cardOf(snd_ctl_ext_t *ext)
 {
@@ -244,6 +280,8 @@ int readInteger(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *value)
     TestCard &card = cardOf(ext);
     if (card.elements[key].name == card.failedRead)
         return -EIO;
+    if (const int error = configuredFailure(card, "read", card.elements[key].name))
+        return -error;
     // Another process may have written since.
     card.values.reload();
     std::copy_n(card.values.values(key).begin(), card.elements[key].count, value);
@@ -273,6 +311,8 @@ int writeInteger(snd_ctl_ext_t *ext, snd_ctl_ext_key_t key, long *value)
     logWrite(card, element, value);
     if (element.name == card.refusedWrite)
         return -EPERM;
+    if (const int error = configuredFailure(card, "write", element.name))
+        return -error;
     const bool refused = element.outOfRange == OutOfRange::Refuse && std::any_of(value, value + element.count, [&element](long v) {
         return v < element.minimum || v > element.maximum;
     });
@@ -315,10 +355,14 @@ int readEvent(snd_ctl_ext_t *ext, snd_ctl_elem_id_t *id, unsigned int *mask)
         if (card.presence.has(element) == card.reportedPresent[element])
             continue;
         card.reportedPresent[element] = card.presence.has(element);
-        setId(id, card.elements[element]);
-        *mask = card.presence.has(element) ? SND_CTL_EVENT_MASK_ADD : SND_CTL_EVENT_MASK_REMOVE;
         // Its values are told afresh once it is back.
         card.reported[element] = card.values.values(element);
+        const bool silent = card.presence.has(element)
+            && std::find(card.silentAdds.begin(), card.silentAdds.end(), card.elements[element].name) != card.silentAdds.end();
+        if (silent)
+            continue;
+        setId(id, card.elements[element]);
+        *mask = card.presence.has(element) ? SND_CTL_EVENT_MASK_ADD : SND_CTL_EVENT_MASK_REMOVE;
         return 1;
     }
     card.values.reload();
@@ -370,6 +414,7 @@ struct Configuration {
     bool stereoSwitches = false;
     std::vector<std::string> without;
     std::vector<std::string> unscaled;
+    std::vector<std::string> silentAdds;
     std::string tlvLog;
     std::string state;
     std::string writeLog;
@@ -380,6 +425,7 @@ struct Configuration {
     std::string mixerName = "SigmaTel STAC9721,23";
     std::string refusedWrite;
     std::string failedRead;
+    std::string failures;
     std::string removed;
 };
 
@@ -400,6 +446,7 @@ constexpr StringKey StringKeys[] = {
     {"mixername", &Configuration::mixerName},
     {"refused_write", &Configuration::refusedWrite},
     {"failed_read", &Configuration::failedRead},
+    {"failures", &Configuration::failures},
     {"removed", &Configuration::removed},
 };
 
@@ -441,6 +488,8 @@ int readEntry(snd_config_t *entry, const char *key, Configuration &configuration
         return readStrings(entry, configuration.without);
     if (std::strcmp(key, "unscaled") == 0)
         return readStrings(entry, configuration.unscaled);
+    if (std::strcmp(key, "silent_adds") == 0)
+        return readStrings(entry, configuration.silentAdds);
     return -EINVAL;
 }
 }
@@ -475,6 +524,8 @@ SND_CTL_PLUGIN_DEFINE_FUNC(tarvendoquil_test)
                                            configuration.tlvLog, configuration.removed);
     card->refusedWrite = configuration.refusedWrite;
     card->failedRead = configuration.failedRead;
+    card->failuresPath = configuration.failures;
+    card->silentAdds = configuration.silentAdds;
     card->ext.version = SND_CTL_EXT_VERSION;
     card->ext.card_idx = int(configuration.card);
     fillField(card->ext.id, configuration.id);

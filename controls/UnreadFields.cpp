@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "controls/UnreadFields.h"
+
+#include <QStringList>
+
+QString unreadFieldsProblem(const FieldSet &unread)
+{
+    QStringList controls;
+    for (const SettingsField &row : SettingsFields) {
+        if (!unread.test(static_cast<std::size_t>(row.field)) || !row.control)
+            continue;
+        const QString control = QLatin1Char('"') + QLatin1StringView(row.controlName()) + QLatin1Char('"');
+        if (!controls.contains(control))
+            controls.append(control);
+    }
+    if (controls.isEmpty())
+        return {};
+    return QStringLiteral("the card's %1 could not be read").arg(controls.join(QStringLiteral(", ")));
+}
