@@ -33,7 +33,9 @@ void timeBuilds(benchmark::State &state, const Build &build)
     }
 }
 
-// uic's setupUi on a plain widget: every component, no driver, no handlers.
+// uic's setupUi on a plain widget: every component, no driver, no handlers;
+// then the text area's two first lines, which the window sets in the user's
+// language once it is built (the definition leaves the text area empty).
 void WindowDefinitionAlone(benchmark::State &state)
 {
     struct Definition {
@@ -43,6 +45,8 @@ void WindowDefinitionAlone(benchmark::State &state)
     timeBuilds(state, [] {
         auto definition = std::make_unique<Definition>();
         definition->ui.setupUi(&definition->form);
+        definition->ui.MemoAbout->setPlainText(
+            QStringLiteral("Tarvendoquil, mixer panel for the Creative SB Live! 5.1\nVersion 1.02 (c) 2026 the Tarvendoquil developers"));
         return definition;
     });
 }
