@@ -20,7 +20,8 @@ read_table() {
         [[ -z $folder || $folder == \#* ]] && continue
         rooms+=("$folder")
         allowed_qt[$folder]=$qt
-        allowed_ours[$folder]=" ${ours//-/} "
+        [[ $ours == - ]] && ours=
+        allowed_ours[$folder]=" $ours "
     done <"$1/dependencies.txt"
 }
 
@@ -66,20 +67,27 @@ check() {
         find . \( -name '*.cpp' -o -name '*.h' \) -not -path './build*' -not -path './.git/*' -printf '%P\n' | sort |
         while read -r file; do
             room=$(room_of "$file")
+            # A folder not listed may include nothing of ours; its Qt is not ruled.
+            if [[ -n $room ]]; then
+                ours=${allowed_ours[$room]} qt=${allowed_qt[$room]}
+            else
+                ours=' ' qt='*'
+            fi
             { grep -E '^\s*#\s*include\s+["<]' "$file" || true; } | sed -E 's/^\s*#\s*include\s+(["<])([^">]+)[">].*/\1\2/' |
             while IFS= read -r include; do
                 header=${include:1}
-                if [[ ${include:0:1} == '"' ]]; then
-                    target=$(room_of "$header")
-                    [[ -z $target || $target == "$room" ]] && continue
-                    case "${allowed_ours[$room]:- }" in
+                target=$(room_of "$header")
+                # Ours whichever the quotes: <store/ProfileStore.h> finds the file as well.
+                if [[ -n $target && ( ${include:0:1} == '"' || -f $header ) ]]; then
+                    [[ $target == "$room" ]] && continue
+                    case "$ours" in
                     *" $target "* | *" $header "*) ;;
                     *) echo "$file: includes $header, which ${room:-its folder} may not use" ;;
                     esac
-                elif [[ $header == Q* ]]; then
+                elif [[ $header == Q* || $header == q*.h ]]; then
                     module=$(qt_module_of "$header" "$qt_includes")
-                    [[ -z $module || ${allowed_qt[$room]:-} == '*' ]] && continue
-                    case ",${allowed_qt[$room]:-}," in
+                    [[ -z $module || $qt == '*' ]] && continue
+                    case ",$qt," in
                     *",$module,"*) ;;
                     *) echo "$file: includes <$header> of Qt $module, which ${room:-its folder} may not use" ;;
                     esac
@@ -107,14 +115,23 @@ planted() {
             header=$(cd "$root" && find "$target" -maxdepth 1 -name '*.h' | sort | head -n 1)
             [[ -n $header ]] || continue
             printf '#include "%s"\n' "$header" >"$copy/$room/PlantedFolder.cpp"
-            expected+=("$room/PlantedFolder.cpp: includes $header, which $room may not use")
+            printf '#include <%s>\n' "$header" >"$copy/$room/PlantedAngle.cpp"
+            expected+=("$room/PlantedFolder.cpp: includes $header, which $room may not use"
+                "$room/PlantedAngle.cpp: includes $header, which $room may not use")
             break
         done
         if [[ ${allowed_qt[$room]} != '*' && ,${allowed_qt[$room]}, != *,Widgets,* ]]; then
             printf '#include <QWidget>\n' >"$copy/$room/PlantedWidgets.cpp"
-            expected+=("$room/PlantedWidgets.cpp: includes <QWidget> of Qt Widgets, which $room may not use")
+            printf '#include <qwidget.h>\n' >"$copy/$room/PlantedOldWidgets.cpp"
+            expected+=("$room/PlantedWidgets.cpp: includes <QWidget> of Qt Widgets, which $room may not use"
+                "$room/PlantedOldWidgets.cpp: includes <qwidget.h> of Qt Widgets, which $room may not use")
         fi
     done
+    # A folder that the table does not list may include nothing of ours.
+    header=$(cd "$root" && find "${rooms[0]}" -maxdepth 1 -name '*.h' | sort | head -n 1)
+    mkdir -p "$copy/unlisted"
+    printf '#include "%s"\n' "$header" >"$copy/unlisted/PlantedUnlisted.cpp"
+    expected+=("unlisted/PlantedUnlisted.cpp: includes $header, which its folder may not use")
     expected_text=$(printf '%s\n' "${expected[@]}" | sort)
     if got=$(check "$copy" "$qt_includes"); then
         echo "the planted breaches passed the check"
