@@ -2,6 +2,7 @@
 #include "tests/translations/WindowLanguagesTest.h"
 
 #include "mixer/simulated/SimulatedDriver.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/PanelFixture.h"
 #include "tests/support/SimulatedTestCard.h"
 #include "translations/WindowLanguages.h"
@@ -22,6 +23,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace
 {
@@ -59,6 +62,20 @@ public:
         return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
     }
 };
+}
+
+WindowLanguagesTest::WindowLanguagesTest()
+{
+    // The program's own path from the environment to its translators, in a
+    // process that reads the environment afresh: the languages of what it
+    // installed, in order ("de de": the window's and Qt's), or "none".
+    runChildWhenAsked({{"installedLanguages", [](const QStringList &) {
+                            installWindowLanguages(*QCoreApplication::instance(), userLanguages());
+                            QStringList languages;
+                            for (const QTranslator *const translator : QCoreApplication::instance()->findChildren<QTranslator *>())
+                                languages << QLocale::languageToCode(QLocale(translator->language()).language());
+                            std::printf("%s\n", languages.isEmpty() ? "none" : qPrintable(languages.join(QLatin1Char(' '))));
+                        }}});
 }
 
 void WindowLanguagesTest::init()
@@ -301,6 +318,49 @@ void WindowLanguagesTest::messagesLocale()
             qputenv(variables[i], before[i]);
     }
     QCOMPARE(result, isC);
+}
+
+void WindowLanguagesTest::environmentChoosesTheLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QByteArray>("installed");
+    QTest::newRow("LANG=de") << QByteArray() << QByteArray("de_DE.UTF-8") << QByteArray("de de");
+    QTest::newRow("LANG=fr_CA") << QByteArray() << QByteArray("fr_CA.UTF-8") << QByteArray("fr fr");
+    QTest::newRow("LANGUAGE=fr over LANG=de") << QByteArray("fr") << QByteArray("de_DE.UTF-8") << QByteArray("fr fr");
+    QTest::newRow("LANGUAGE=es:de:fr") << QByteArray("es:de:fr") << QByteArray("fr_FR.UTF-8") << QByteArray("de de");
+    QTest::newRow("LANGUAGE=es:en:de") << QByteArray("es:en:de") << QByteArray("de_DE.UTF-8") << QByteArray("none");
+    QTest::newRow("LANG=en_US") << QByteArray() << QByteArray("en_US.UTF-8") << QByteArray("none");
+    QTest::newRow("LANG=C, LANGUAGE=de") << QByteArray("de") << QByteArray("C") << QByteArray("none");
+    QTest::newRow("LANG=C.UTF-8, LANGUAGE=fr") << QByteArray("fr") << QByteArray("C.UTF-8") << QByteArray("none");
+    QTest::newRow("LANG=es, no translation") << QByteArray() << QByteArray("es_ES.UTF-8") << QByteArray("none");
+}
+
+void WindowLanguagesTest::environmentChoosesTheLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, lang);
+    QFETCH(QByteArray, installed);
+    // The child's environment is this one with the row's variables; the tests'
+    // own C locale (LC_ALL) would hide them.
+    const char *const variables[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    const QByteArray given[] = {{}, {}, lang, language};
+    QByteArray before[std::size(variables)];
+    const auto put = [&variables](std::size_t i, const QByteArray &value) {
+        if (value.isEmpty())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], value);
+    };
+    for (std::size_t i = 0; i < std::size(variables); ++i) {
+        before[i] = qgetenv(variables[i]);
+        put(i, given[i]);
+    }
+    const ChildResult child = runInChild("installedLanguages");
+    for (std::size_t i = 0; i < std::size(variables); ++i)
+        put(i, before[i]);
+    QVERIFY2(child.exited && child.status == 0, child.err.constData());
+    QCOMPARE(child.out.trimmed(), installed);
 }
 
 QTEST_MAIN(WindowLanguagesTest)

@@ -17,6 +17,7 @@ class WindowLanguagesTest : public QObject
     Q_OBJECT
 
 public:
+    WindowLanguagesTest();
     static void initMain() { isolateTestProgram(); }
 
 private Q_SLOTS:
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void everyShownTextIsTranslatable();
     void messagesLocale_data();
     void messagesLocale();
+    void environmentChoosesTheLanguage_data();
+    void environmentChoosesTheLanguage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
