@@ -19,9 +19,9 @@ namespace
 {
 // Runs the program where no display can be opened: the X11 platform and no
 // DISPLAY. Anything that would wait for a window is killed after the bound.
-ProgramRun runWithoutDisplay(const QStringList &arguments, const QString &driver = QStringLiteral("simulated"))
+ProgramRun runWithoutDisplay(const QStringList &arguments, const QString &driver = QStringLiteral("simulated"),
+                              QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -135,3 +135,31 @@ void CommandLineTest::goneStderrCostsNothing()
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
+
+void CommandLineTest::englishInEveryLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("driver");
+    QTest::newRow("--help") << QStringList{"--help"} << "simulated";
+    QTest::newRow("Qt's parser refuses an option") << QStringList{"--bogus"} << "simulated";
+    QTest::newRow("unknown driver") << QStringList{} << "bogus";
+    QTest::newRow("no display") << QStringList{} << "simulated";
+    QTest::newRow("--presets") << QStringList{"--presets"} << "simulated";
+}
+
+void CommandLineTest::englishInEveryLanguage()
+{
+    // Scripts read the lines and the output: a German session gets the C locale's, byte for byte.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, driver);
+    const ProgramRun english = runWithoutDisplay(arguments, driver);
+    QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+    german.remove(QStringLiteral("LC_ALL"));
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    const ProgramRun inGerman = runWithoutDisplay(arguments, driver, german);
+    QVERIFY2(english.finished && inGerman.finished, inGerman.err.constData());
+    QCOMPARE(inGerman.exitCode, english.exitCode);
+    QCOMPARE(inGerman.out, english.out);
+    QCOMPARE(inGerman.err, english.err);
+}

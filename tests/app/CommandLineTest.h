@@ -15,10 +15,11 @@ public:
     // Before the application object: folders of the program's own, no real card.
     static void initMain() { isolateTestProgram(); }
 
-
 private Q_SLOTS:
     void help();
     void endsBeforeWindow_data();
     void endsBeforeWindow();
     void goneStderrCostsNothing();
+    void englishInEveryLanguage_data();
+    void englishInEveryLanguage();
 };
