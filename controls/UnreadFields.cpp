@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-QString unreadFieldsProblem(const FieldSet &unread)
+QString unreadControls(const FieldSet &unread)
 {
     QStringList controls;
     for (const SettingsField &row : SettingsFields) {
@@ -13,7 +13,5 @@ QString unreadFieldsProblem(const FieldSet &unread)
         if (!controls.contains(control))
             controls.append(control);
     }
-    if (controls.isEmpty())
-        return {};
-    return QStringLiteral("the card's %1 could not be read").arg(controls.join(QStringLiteral(", ")));
+    return controls.join(QStringLiteral(", "));
 }

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-// Why the record must not be saved while some fields hold no value of the
-// card's: "the card's "Master Playback Volume" could not be read", each
-// control named once, in record order. Empty when there is no such field.
-QString unreadFieldsProblem(const FieldSet &unread);
+// The controls of the fields that hold no value of the card's, which must not
+// be saved: "\"Aux Playback Volume\", \"Wave LFE Playback Volume\"", each
+// control named once, in record order, as the driver names it. Empty when
+// there is no such field.
+QString unreadControls(const FieldSet &unread);

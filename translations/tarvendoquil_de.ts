@@ -309,9 +309,9 @@
     </message>
     <message>
         <source>The settings were not saved:
-%1.</source>
+the card&apos;s %1 could not be read.</source>
         <translation>Die Einstellungen wurden nicht gespeichert:
-%1.</translation>
+von der Karte nicht gelesen: %1.</translation>
     </message>
 </context>
 <context>

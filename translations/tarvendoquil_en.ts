@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>The settings were not saved:
-%1.</source>
+the card&apos;s %1 could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -309,9 +309,9 @@
     </message>
     <message>
         <source>The settings were not saved:
-%1.</source>
+the card&apos;s %1 could not be read.</source>
         <translation>Les réglages n’ont pas été enregistrés&#xa0;:
-%1.</translation>
+lecture impossible sur la carte&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

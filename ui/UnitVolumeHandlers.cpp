@@ -66,9 +66,10 @@ ProfileOutcome TFormVolume::LoadSettingsFromProfile()
 void TFormVolume::MenuItemSaveOnClick(QObject *)
 {
     // A value that the card never gave would be stored as if it were the card's.
-    if (const QString unread = unreadFieldsProblem(m_unreadFields); !unread.isEmpty()) {
-        sayLine("nothing saved: " + unread.toLocal8Bit());
-        QMessageBox::warning(this, windowTitle(), tr("The settings were not saved:\n%1.").arg(unread));
+    // The line on stderr stays English; the box speaks the window's language.
+    if (const QString unread = unreadControls(m_unreadFields); !unread.isEmpty()) {
+        sayLine("nothing saved: the card's " + unread.toLocal8Bit() + " could not be read");
+        QMessageBox::warning(this, windowTitle(), tr("The settings were not saved:\nthe card's %1 could not be read.").arg(unread));
         return;
     }
     warnOfProfileProblem(this, SaveSettingsToProfile(), tr("The settings could not be saved to \"%1\":\n%2."));

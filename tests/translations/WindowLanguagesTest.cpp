@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/translations/WindowLanguagesTest.h"
 
+#include "mixer/MixerAccess.h"
 #include "mixer/simulated/SimulatedDriver.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PanelFixture.h"
@@ -22,8 +23,10 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace
@@ -275,6 +278,45 @@ void WindowLanguagesTest::everyShownTextIsTranslatable()
         check(QStringLiteral("MemoAbout line %1").arg(i + 1), lines.at(i));
     QVERIFY(lines.size() > 2);
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+}
+
+void WindowLanguagesTest::saveRefusalSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("refusal"); // the controls as the driver names them
+    QTest::newRow("C") << QLocale::c()
+                       << "The settings were not saved:\nthe card's \"Aux Playback Volume\", \"Wave LFE Playback Volume\" could not be read.";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                           << "Die Einstellungen wurden nicht gespeichert:\nvon der Karte nicht gelesen: \"Aux Playback Volume\", "
+                              "\"Wave LFE Playback Volume\".";
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France)
+                           << "Les réglages n’ont pas été enregistrés\u00a0:\nlecture impossible sur la carte\u00a0: "
+                              "\"Aux Playback Volume\", \"Wave LFE Playback Volume\".";
+}
+
+// The box that refuses a Save of values the card never gave is the window's
+// text, in its language, all of it.
+void WindowLanguagesTest::saveRefusalSpeaksTheLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, refusal);
+    speak(locale);
+    const PanelFixture panel([](RecordingDriver &driver) {
+        driver.failedReads[driver.ids.at(AuxVolumeControl)] = -EIO;
+        driver.failedReads[driver.ids.at(WaveLFEVolumeControl)] = -EIO;
+    });
+    QStringList texts;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&texts] {
+        if (auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    closer.start();
+    panel.form->MenuItemSave->trigger();
+    QCOMPARE(texts, QStringList{refusal});
 }
 
 void WindowLanguagesTest::messagesLocale_data()

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void textsFitTheirComponents_data();
     void textsFitTheirComponents();
     void everyShownTextIsTranslatable();
+    void saveRefusalSpeaksTheLanguage_data();
+    void saveRefusalSpeaksTheLanguage();
     void messagesLocale_data();
     void messagesLocale();
     void environmentChoosesTheLanguage_data();
