@@ -215,6 +215,9 @@ void TTrackBar::wheelEvent(QWheelEvent *event)
     // A system that inverts the deltas for natural scrolling says so; the
     // slider follows the wheel itself.
     const int turned = event->inverted() ? -event->angleDelta().y() : event->angleDelta().y();
+    // What was turned the other way before does not hold back a turn back.
+    if ((turned > 0 && m_wheelTurned < 0) || (turned < 0 && m_wheelTurned > 0))
+        m_wheelTurned = 0;
     m_wheelTurned += turned;
     const int notches = m_wheelTurned / WheelNotch;
     m_wheelTurned -= notches * WheelNotch;

@@ -53,6 +53,9 @@ void WheelTest::overASlider_data()
                                                    << QList<int>{39, 38};
     QTest::newRow("Wave centre at the top") << "TrackBarWCenter" << false << 100 << QList<int>{Notch} << QList<int>{};
     QTest::newRow("Wave rear left linked at the bottom") << "TrackBarWRearL" << true << 0 << QList<int>{-Notch} << QList<int>{};
+    // Most of a notch up, then a notch down: the turn back steps at once.
+    QTest::newRow("AUX left, a touchpad turned back") << "TrackBarAUXL" << false << 10 << QList<int>{100, -Notch, -20}
+                                                      << QList<int>{9};
     QTest::newRow("Wave rear right, a touchpad's deltas down") << "TrackBarWRearR" << false << 60 << QList<int>{-60, -60, -59}
                                                                << QList<int>{59};
     QTest::newRow("Wave LFE, down and up") << "TrackBarWLFE" << false << 20 << QList<int>{-Notch, Notch} << QList<int>{19, 20};
