@@ -3,6 +3,8 @@
 
 #include "tests/support/RecordingDriver.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,3 +25,7 @@ struct PanelFixture {
     // A write as the driver sees it, for comparing against driver.writes().
     DriverCall write(const std::string &control, std::int32_t value, std::int32_t index) const;
 };
+
+// The text of every message box that the window's Save opens, each closed at
+// once so that its event loop ends.
+QStringList boxesOfSave(TFormVolume &form);

@@ -23,7 +23,6 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 
 #include <cerrno>
@@ -305,18 +304,7 @@ void WindowLanguagesTest::saveRefusalSpeaksTheLanguage()
         driver.failedReads[driver.ids.at(AuxVolumeControl)] = -EIO;
         driver.failedReads[driver.ids.at(WaveLFEVolumeControl)] = -EIO;
     });
-    QStringList texts;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&texts] {
-        if (auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            texts << box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    closer.start();
-    panel.form->MenuItemSave->trigger();
-    QCOMPARE(texts, QStringList{refusal});
+    QCOMPARE(boxesOfSave(*panel.form), QStringList{refusal});
 }
 
 void WindowLanguagesTest::messagesLocale_data()

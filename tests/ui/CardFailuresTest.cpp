@@ -7,15 +7,12 @@
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -81,24 +78,6 @@ void failFromNowOn(const QTemporaryDir &folder, const QByteArrayList &accesses)
 QString profileFile()
 {
     return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Tarvendoquil.ini");
-}
-
-// The text of every message box that the window's Save opens, each closed at
-// once so that its event loop ends.
-QStringList boxesOfSave(TFormVolume &form)
-{
-    QStringList texts;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&texts] {
-        if (auto *const box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            texts << box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    closer.start();
-    form.MenuItemSave->trigger();
-    return texts;
 }
 }
 
