@@ -10,20 +10,24 @@ namespace
 constexpr int Failed = 1;
 }
 
-std::optional<TMixerSettings> storedRecord(const ProfileEntry &entry)
+StoredRecord storedRecord(const ProfileEntry &entry)
 {
     TMixerSettings record{};
     qint32 length = sizeof record;
-    if (!QueryProfileData(ProfileApplication, entry.key, &record, length))
-        return std::nullopt;
-    return record;
+    const ProfileOutcome outcome = QueryProfileEntry(ProfileApplication, entry.key, &record, length);
+    if (!outcome.done)
+        return {std::nullopt, !outcome.problem.isEmpty()};
+    return {record, false};
 }
 
 int loadProfileOntoCard(const ProfileEntry &entry, const CardOpening &openCard)
 {
-    const std::optional<TMixerSettings> record = storedRecord(entry);
-    if (!record) {
-        sayLine(QStringLiteral("nothing loaded: the profile has no 38-byte %1").arg(entry.description).toLocal8Bit());
+    const StoredRecord stored = storedRecord(entry);
+    if (!stored.record) {
+        // The store's line has said why a profile could not be read; one that
+        // was read and lacks the entry is said here.
+        if (!stored.unreadable)
+            sayLine(QStringLiteral("nothing loaded: the profile has no 38-byte %1").arg(entry.description).toLocal8Bit());
         return Failed;
     }
     if (const std::optional<int> status = openCard())
@@ -33,7 +37,7 @@ int loadProfileOntoCard(const ProfileEntry &entry, const CardOpening &openCard)
     TMixerSettings onTheCard{};
     ReadSettingsFromMixer(onTheCard);
     // What the card refuses is read back into this copy; nothing shows it here.
-    TMixerSettings written = *record;
+    TMixerSettings written = *stored.record;
     return WriteSettingsToMixer(written) ? 0 : Failed;
 }
 

@@ -14,13 +14,18 @@
 // the status to end with, its lines said.
 using CardOpening = std::function<std::optional<int>()>;
 
-// The entry's 38 bytes; nothing when it is missing or of another size.
-std::optional<TMixerSettings> storedRecord(const ProfileEntry &entry);
+// The entry's 38 bytes as the profile holds them.
+struct StoredRecord {
+    std::optional<TMixerSettings> record; // nothing when it is missing, of another size, or not read
+    bool unreadable = false; // the profile or the entry could not be read, and its line is said
+};
+StoredRecord storedRecord(const ProfileEntry &entry);
 
 // Reads the entry; then opens the card, checks it as the window's start does and
 // writes the record's 20 card-backed fields in the window's transfer order. A
 // missing entry, or one of another size, opens and writes nothing: one line
-// naming the entry, status 1. Status 1 too when the card refused a value or
+// naming the entry, status 1; so does a profile or entry that cannot be read,
+// with the store's line. Status 1 too when the card refused a value or
 // cannot keep it, each said in its line.
 int loadProfileOntoCard(const ProfileEntry &entry, const CardOpening &openCard);
 

@@ -106,7 +106,7 @@ void sayAutostartState(const AutostartState &state)
     else if (const ProfileEntry entry = profileEntry(state.preset); state.loadsTheProfile)
         line = QStringLiteral("on: at login, tarvendoquil --load loads the %1%2%3")
                    .arg(entry.description, cardOfEntry(state),
-                        storedRecord(entry) ? QString() : QStringLiteral(", which the profile does not hold"));
+                        storedRecord(entry).record ? QString() : QStringLiteral(", which the profile does not hold"));
     else
         line = QStringLiteral("on: at login, the desktop runs %1").arg(state.command);
     printLine(QString::fromStdString(escapedForLine(line.toStdString())));
@@ -125,8 +125,9 @@ int restoreAtLogin(const std::optional<bool> on, const std::optional<QString> &p
         return removeAutostartEntry() ? 0 : Failed;
     // An entry that would fail at every login, where no one sees its line, is not written.
     const ProfileEntry entry = profileEntry(preset);
-    if (!storedRecord(entry)) {
-        sayLine(QStringLiteral("nothing to restore at login: the profile has no 38-byte %1").arg(entry.description).toLocal8Bit());
+    if (const StoredRecord stored = storedRecord(entry); !stored.record) {
+        if (!stored.unreadable)
+            sayLine(QStringLiteral("nothing to restore at login: the profile has no 38-byte %1").arg(entry.description).toLocal8Bit());
         return Failed;
     }
     // The entry names the card that this run would drive, so that the login

@@ -574,9 +574,9 @@ void ProfileCommandsTest::loadOnAStuckLockFails()
     QVERIFY(!QFileInfo::exists(simulatedStateFile()));
 }
 
-enum class Unreadable { Fifo, Folder, Oversized, OthersLink };
+enum class Unreadable { Fifo, Folder, Oversized, OthersLink, MalformedEntry };
 
-void ProfileCommandsTest::presetsFailWhereTheProfileCannotBeRead_data()
+void ProfileCommandsTest::commandsFailWhereTheProfileCannotBeRead_data()
 {
     QTest::addColumn<Unreadable>("profile");
     QTest::addColumn<QStringList>("arguments");
@@ -585,10 +585,19 @@ void ProfileCommandsTest::presetsFailWhereTheProfileCannotBeRead_data()
     QTest::newRow("over 1 MiB") << Unreadable::Oversized << QStringList{"--presets"};
     QTest::newRow("another user's link") << Unreadable::OthersLink << QStringList{"--presets"};
     QTest::newRow("a FIFO, --delete-preset") << Unreadable::Fifo << QStringList{"--delete-preset", "Speakers"};
+    const QStringList load{"--load", "--driver", "simulated"};
+    const QStringList restore{"--restore-at-login", "on", "--driver", "simulated"};
+    QTest::newRow("a FIFO, --load") << Unreadable::Fifo << load;
+    QTest::newRow("over 1 MiB, --load") << Unreadable::Oversized << load;
+    QTest::newRow("a malformed entry, --load") << Unreadable::MalformedEntry << load;
+    QTest::newRow("a FIFO, --restore-at-login on") << Unreadable::Fifo << restore;
+    QTest::newRow("a malformed entry, --restore-at-login on") << Unreadable::MalformedEntry << restore;
 }
 
-// A profile that cannot be read holds no list of presets, not an empty one.
-void ProfileCommandsTest::presetsFailWhereTheProfileCannotBeRead()
+// A profile that cannot be read holds no list of presets, not an empty one,
+// and no entry to load: its one line says why, and no other line says that
+// the entry is missing.
+void ProfileCommandsTest::commandsFailWhereTheProfileCannotBeRead()
 {
     QFETCH(Unreadable, profile);
     QFETCH(QStringList, arguments);
@@ -618,6 +627,11 @@ void ProfileCommandsTest::presetsFailWhereTheProfileCannotBeRead()
         good.close();
         QVERIFY(QFile::link(target, testProfileFile()));
         QCOMPARE(::lchown(file.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        break;
+    }
+    case Unreadable::MalformedEntry: {
+        QFile malformed(testProfileFile());
+        QVERIFY(malformed.open(QIODevice::WriteOnly) && malformed.write("[General]\nValues=@ByteArray(x\n") > 0);
         break;
     }
     }

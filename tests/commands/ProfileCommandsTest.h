@@ -36,8 +36,8 @@ private Q_SLOTS:
     void statusesTellWhatTheCardTook_data();
     void statusesTellWhatTheCardTook();
     void loadOnAStuckLockFails();
-    void presetsFailWhereTheProfileCannotBeRead_data();
-    void presetsFailWhereTheProfileCannotBeRead();
+    void commandsFailWhereTheProfileCannotBeRead_data();
+    void commandsFailWhereTheProfileCannotBeRead();
     void outputThatCannotBeWrittenFails_data();
     void outputThatCannotBeWrittenFails();
     void refusedSaveKeepsTheEntry_data();
