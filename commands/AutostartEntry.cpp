@@ -158,7 +158,7 @@ bool writeAutostartEntry(const QStringList &cardArguments, const std::optional<Q
 
 bool removeAutostartEntry()
 {
-    if (const FileRefusal problem = removeUserFile(autostartEntryPath()); !problem.isEmpty()) {
+    if (const FileRefusal problem = removeUserFile(autostartEntryPath(), EntryLimitKiB); !problem.isEmpty()) {
         reportFailure(QStringLiteral("remove"), problem);
         return false;
     }

@@ -184,15 +184,20 @@ FileRefusal replaceUserFile(const QString &path, int maxKiB, Durability durabili
     return {};
 }
 
-FileRefusal removeUserFile(const QString &path)
+FileRefusal removeUserFile(const QString &path, int maxKiB)
 {
-    struct stat status;
-    if (::lstat(encoded(path).constData(), &status) != 0)
+    Target atPath;
+    atPath.path = path;
+    if (::lstat(encoded(path).constData(), &atPath.status) != 0)
         return errno == ENOENT || errno == ENOTDIR ? FileRefusal() : QStringLiteral("it cannot be examined: ") + words(std::strerror(errno));
+    atPath.exists = true;
+    const auto &status = atPath.status;
     if (S_ISLNK(status.st_mode) && status.st_uid != ::geteuid())
         return othersLink(path, path, status.st_uid);
     if (!S_ISLNK(status.st_mode) && !S_ISREG(status.st_mode))
         return QStringLiteral("it ") + words(wrongKind(status.st_mode, "a regular file"));
+    if (isTooLarge(atPath, maxKiB))
+        return tooLargeProblem(atPath, path, maxKiB);
     if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT)
         return QStringLiteral("it cannot be removed: ") + words(std::strerror(errno));
     return {};

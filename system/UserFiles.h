@@ -50,5 +50,6 @@ FileRefusal replaceUserFile(const QString &path, int maxKiB, Durability durabili
                             const std::function<std::optional<QByteArray>(const QByteArray &)> &change);
 
 // Removes the file at path, or the user's own link there (not what it leads to);
-// empty when it is gone now or was never there.
-FileRefusal removeUserFile(const QString &path);
+// empty when it is gone now or was never there. A file over maxKiB KiB is not
+// one of ours, and stays.
+FileRefusal removeUserFile(const QString &path, int maxKiB);

@@ -238,7 +238,7 @@ void AutostartEntryTest::notWrittenIntoAConfigFolderOpenToOthers()
 
 namespace
 {
-enum class AtEntry { Fifo, OthersLink, OwnLink };
+enum class AtEntry { Fifo, OthersLink, OwnLink, Oversized };
 }
 Q_DECLARE_METATYPE(AtEntry)
 
@@ -272,6 +272,10 @@ void AutostartEntryTest::plantedEntryNeitherHangsNorEscapes_data()
                                   << *autostartEntryText({"--driver", "simulated"}, QStringLiteral("Speakers"));
     // The link goes, what it led to stays.
     QTest::newRow("own link, off") << AtEntry::OwnLink << off << 0 << QByteArray() << QByteArray() << QByteArray("{kept}");
+    const QByteArray oversized = "it is 65537 bytes, over the bound of 64 KiB";
+    QTest::newRow("over 64 KiB, query") << AtEntry::Oversized << query << 1 << QByteArray() << "read\": " + oversized << QByteArray();
+    QTest::newRow("over 64 KiB, on") << AtEntry::Oversized << on << 1 << QByteArray() << "write\": " + oversized << QByteArray();
+    QTest::newRow("over 64 KiB, off") << AtEntry::Oversized << off << 1 << QByteArray() << "remove\": " + oversized << QByteArray();
 }
 
 // Whatever stands at the entry's place, each form of the command returns at
@@ -297,6 +301,8 @@ void AutostartEntryTest::plantedEntryNeitherHangsNorEscapes()
     QVERIFY(QDir().mkpath(QFileInfo(entryFile()).absolutePath()));
     const QByteArray entry = QFile::encodeName(entryFile());
     const passwd *const nobody = ::getpwnam("nobody");
+    // Not ours: a file of that name and size is another program's.
+    const QByteArray oversized = targetBefore + QByteArray(64 * 1024 + 1 - targetBefore.size(), '#');
     switch (planted) {
     case AtEntry::Fifo:
         QCOMPARE(::mkfifo(entry.constData(), 0600), 0);
@@ -310,6 +316,9 @@ void AutostartEntryTest::plantedEntryNeitherHangsNorEscapes()
     case AtEntry::OwnLink:
         writeFile(target, targetBefore);
         QVERIFY(QFile::link(target, entryFile()));
+        break;
+    case AtEntry::Oversized:
+        writeFile(entryFile(), oversized);
         break;
     }
     const QMap<QString, QByteArray> outside = treeOf(elsewhere.path());
@@ -328,8 +337,10 @@ void AutostartEntryTest::plantedEntryNeitherHangsNorEscapes()
     }
     QCOMPARE(run.err, expectedErr);
     const bool removed = planted == AtEntry::OwnLink && arguments.contains("off");
-    QCOMPARE(QFileInfo(entryFile()).isSymLink(), planted != AtEntry::Fifo && !removed);
-    if (planted == AtEntry::Fifo) {
+    QCOMPARE(QFileInfo(entryFile()).isSymLink(), (planted == AtEntry::OthersLink || planted == AtEntry::OwnLink) && !removed);
+    if (planted == AtEntry::Oversized) {
+        QCOMPARE(contents(entryFile()), oversized);
+    } else if (planted == AtEntry::Fifo) {
         struct stat atEntry;
         QCOMPARE(::lstat(entry.constData(), &atEntry), 0);
         QVERIFY(S_ISFIFO(atEntry.st_mode));
