@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -184,7 +185,13 @@ FileProblem LockFile::waitFor(int folder, const QByteArray &identity, std::chron
     // Blocking from here on.
     ::fcntl(waitedFd, F_SETFL, ::fcntl(waitedFd, F_GETFL) & ~O_NONBLOCK);
     auto waiter = std::make_shared<Waiter>();
-    std::thread(waitForLock, std::move(fd), waiter).detach();
+    try {
+        std::thread(waitForLock, std::move(fd), waiter).detach();
+    } catch (const std::system_error &error) {
+        // No thread to wait on (the user's limit of processes is reached):
+        // a refusal, and the descriptor went with the thread's arguments.
+        return FileProblem("cannot be locked: ") + std::strerror(error.code().value());
+    }
 
     std::unique_lock lock(waiter->mutex);
     waiter->done.wait_for(lock, patience, [&waiter] { return waiter->finished; });

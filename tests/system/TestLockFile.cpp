@@ -75,4 +75,16 @@ void TestLockFile::aFailedFlockWakesTheCaller()
     QCOMPARE(child.out, QByteArray("cannot be locked: No locks available\n"));
 }
 
+// Where no thread can start, a busy lock is a refusal with its line, not the
+// end of the program.
+void TestLockFile::aHelperThatCannotStartIsARefusal()
+{
+    qputenv("LD_PRELOAD", QFile::encodeName(QStringLiteral(TARVENDOQUIL_THREADS_FAIL)));
+    const ChildResult child = runInChild("acquireWhileHeld", {m_dir.filePath(QStringLiteral("no-threads.lock"))});
+    qunsetenv("LD_PRELOAD");
+    QVERIFY2(child.exited, child.err.constData());
+    QCOMPARE(child.status, 0);
+    QCOMPARE(child.out, QByteArray("cannot be locked: Resource temporarily unavailable\n"));
+}
+
 QTEST_GUILESS_MAIN(TestLockFile)

@@ -21,6 +21,7 @@ public:
 private Q_SLOTS:
     void aWaitingHelperStopsEveryOtherWait();
     void aFailedFlockWakesTheCaller();
+    void aHelperThatCannotStartIsARefusal();
 
 private:
     QTemporaryDir m_dir;
