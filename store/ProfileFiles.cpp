@@ -23,8 +23,7 @@ QString profileFilePath(const QString &application)
 
 ProfileRead readProfileFile(const QString &path)
 {
-    const UserFileRead read = readUserFile(path, ProfileLimitKiB);
-    return {read.content, read.problem, read.tooLarge};
+    return readUserFile(path, ProfileLimitKiB);
 }
 
 QString changeProfileFile(const QString &path, const std::function<bool(ProfileIni &)> &edit)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/ProfileIni.h"
+#include "system/UserFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,11 +21,8 @@ inline constexpr int ProfileLimitKiB = 1024;
 // when it is an absolute path, else ~/.config.
 QString profileFilePath(const QString &application);
 
-struct ProfileRead {
-    QByteArray content; // empty when there is no file
-    QString problem; // why the file cannot be read, in words that follow its name; empty when read or absent
-    bool tooLarge = false; // it is a regular file over the size bound
-};
+// What the file holds, or why it cannot be read, in words that follow its name.
+using ProfileRead = UserFileRead;
 ProfileRead readProfileFile(const QString &path);
 
 // Changes the file at path through edit, which gives false when there is

@@ -134,16 +134,16 @@ UserFileRead readUserFile(const QString &path, int maxKiB)
 {
     const Target target = followOwnLinks(path);
     if (!target.problem.isEmpty() || !target.exists)
-        return {{}, target.problem, false};
+        return {{}, target.problem};
     if (!S_ISREG(target.status.st_mode))
-        return {{}, named(target.path, path) + QLatin1Char(' ') + words(wrongKind(target.status.st_mode, "a regular file")), false};
+        return {{}, named(target.path, path) + QLatin1Char(' ') + words(wrongKind(target.status.st_mode, "a regular file"))};
     if (isTooLarge(target, maxKiB))
-        return {{}, tooLargeProblem(target, path, maxKiB), true};
+        return {{}, tooLargeProblem(target, path, maxKiB)};
     // Opened without following a link and without waiting, should anything have taken its place since.
     const SmallFile file = readSmallRegularFile(target.path, maxKiB);
     if (!file.problem.isEmpty())
-        return {{}, named(target.path, path) + QLatin1Char(' ') + words(file.problem), false};
-    return {file.content, {}, false};
+        return {{}, named(target.path, path) + QLatin1Char(' ') + words(file.problem)};
+    return {file.content, {}};
 }
 
 FileRefusal replaceUserFile(const QString &path, int maxKiB, Durability durability,

@@ -36,7 +36,6 @@ FileRefusal readyFolder(const QString &folder, const QString &named = QStringLit
 struct UserFileRead {
     QByteArray content; // empty when there is no file
     FileRefusal problem; // empty when read or absent
-    bool tooLarge = false; // it is a regular file over the size bound
 };
 // Reads the file that path leads to when it is a regular file of at most maxKiB KiB.
 UserFileRead readUserFile(const QString &path, int maxKiB);
