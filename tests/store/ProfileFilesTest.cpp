@@ -4,6 +4,7 @@
 #include "store/ProfileFiles.h"
 #include "store/ProfileIni.h"
 #include "tests/store/ProfileFixture.h"
+#include "tests/support/HeldLock.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace
@@ -44,17 +43,6 @@ qsizetype threadCount()
 qsizetype descriptorCount()
 {
     return entriesIn("/proc/self/fd");
-}
-
-// Another opening of the lock file, locked, as a writer that never lets go.
-int holdLock(const QString &lock)
-{
-    const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 bool lockIsFree(const QString &lock)

@@ -3,6 +3,7 @@
 
 #include "system/LockFile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/HeldLock.h"
 
 #include <QFile>
 #include <QTest>
@@ -10,25 +11,12 @@
 #include <chrono>
 #include <cstdio>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace
 {
 // Longer than any test may take: a call that waits it out never returns.
 constexpr std::chrono::hours ForEver{24};
-
-// Another opening of the lock file, locked without waiting.
-int holdLock(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 }
 
 TestLockFile::TestLockFile()
