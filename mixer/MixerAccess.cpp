@@ -77,16 +77,6 @@ WriteOutcome writeValue(const char *name, std::int32_t index, std::int32_t value
     const std::string why = reading.word < 0 ? std::string(std::strerror(-reading.word)) : std::string("the driver gave no value");
     endProgram("cannot read " + control + " at value index " + std::to_string(index) + ": " + why + "; the panel cannot run without it");
 }
-
-// A switch's value; none for a value that is neither off nor on.
-std::optional<bool> switchValue(std::int16_t value)
-{
-    if (value == SwitchOffValue)
-        return false;
-    if (value == SwitchOnValue)
-        return true;
-    return std::nullopt;
-}
 }
 
 bool MixerGetSwitch(const char *name, std::int32_t index)

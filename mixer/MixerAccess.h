@@ -13,6 +13,17 @@ inline constexpr std::int32_t RightIndex = 1;
 inline constexpr std::int32_t SwitchOffValue = 0;
 inline constexpr std::int32_t SwitchOnValue = 1;
 
+// What a switch reads as, from the 16-bit value that the panel takes of the
+// driver's word: off or on, and none for anything else.
+constexpr std::optional<bool> switchValue(std::int16_t value)
+{
+    if (value == SwitchOffValue)
+        return false;
+    if (value == SwitchOnValue)
+        return true;
+    return std::nullopt;
+}
+
 // The mixer controls' names, exactly as the driver names them.
 inline constexpr const char *MasterSwitchControl = mixerControl(ControlRow::MasterSwitch).name;
 inline constexpr const char *MasterVolumeControl = mixerControl(ControlRow::MasterVolume).name;

@@ -3,6 +3,7 @@
 
 #include "mixer/alsa/AlsaCardChoice.h"
 #include "mixer/alsa/AlsaCardText.h"
+#include "mixer/MixerAccess.h"
 #include "mixer/MixerControls.h"
 
 #include <alsa/asoundlib.h>
@@ -40,7 +41,7 @@ std::string startText(const AlsaCard &card)
             if (read.failed)
                 return noStart + "cannot read \"" + control.name + "\": " + snd_strerror(read.result);
             // Only the low half counts, as at the start.
-            if (const auto value = std::int16_t(read.result); value != 0 && value != 1)
+            if (const auto value = std::int16_t(read.result); !switchValue(value))
                 return noStart + '"' + control.name + "\" reads " + std::to_string(value) + " at value index " + std::to_string(index)
                     + ", neither off nor on";
         }
