@@ -98,18 +98,25 @@ QString cardOfEntry(const AutostartState &state)
 
 // What the entry does, as one line: whatever it holds, its control characters
 // are written escaped, as on stderr.
-void sayAutostartState(const AutostartState &state)
+// False when the profile could not be read to tell whether it holds the entry
+// to load, which the store's line has said.
+bool sayAutostartState(const AutostartState &state)
 {
     QString line;
-    if (!state.on)
+    bool profileRead = true;
+    if (!state.on) {
         line = QStringLiteral("off");
-    else if (const ProfileEntry entry = profileEntry(state.preset); state.loadsTheProfile)
+    } else if (const ProfileEntry entry = profileEntry(state.preset); state.loadsTheProfile) {
+        const StoredRecord stored = storedRecord(entry);
+        profileRead = !stored.unreadable;
         line = QStringLiteral("on: at login, tarvendoquil --load loads the %1%2%3")
                    .arg(entry.description, cardOfEntry(state),
-                        storedRecord(entry).record ? QString() : QStringLiteral(", which the profile does not hold"));
-    else
+                        stored.record || stored.unreadable ? QString() : QStringLiteral(", which the profile does not hold"));
+    } else {
         line = QStringLiteral("on: at login, the desktop runs %1").arg(state.command);
+    }
     printLine(QString::fromStdString(escapedForLine(line.toStdString())));
+    return profileRead;
 }
 
 int restoreAtLogin(const std::optional<bool> on, const std::optional<QString> &preset, const CardRequest &request)
@@ -118,8 +125,7 @@ int restoreAtLogin(const std::optional<bool> on, const std::optional<QString> &p
         const AutostartState state = readAutostartEntry();
         if (state.refused)
             return Failed;
-        sayAutostartState(state);
-        return 0;
+        return sayAutostartState(state) ? 0 : Failed;
     }
     if (!*on)
         return removeAutostartEntry() ? 0 : Failed;

@@ -126,6 +126,25 @@ void AutostartEntryTest::writtenValidatedReadBackAndRemoved()
     expectDone(runCommand({"--restore-at-login", "off"})); // already off
 }
 
+// The query still says what the entry runs, but not that the profile lacks
+// the entry when it could not read the profile to know: the store's line says
+// why, and the status says that the answer is not whole.
+void AutostartEntryTest::queryOverAnUnreadableProfile()
+{
+    storeEntry(std::nullopt);
+    expectDone(runCommand({"--restore-at-login", "on"}));
+    QVERIFY(QFile::remove(testProfileFile()));
+    QCOMPARE(::mkfifo(QFile::encodeName(testProfileFile()).constData(), 0600), 0);
+
+    const ProgramRun run = runProgram(programPath(), {"--restore-at-login"}, withoutDisplay(), 5000);
+
+    QVERIFY2(run.finished, "the query hung");
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray("on: at login, tarvendoquil --load loads the entry \"Values\" onto the simulated card\n"));
+    QVERIFY2(run.err.startsWith("tarvendoquil: ") && run.err.count('\n') == 1 && run.err.contains(QFile::encodeName(testProfileFile())),
+             run.err.constData());
+}
+
 void AutostartEntryTest::onAgainReplacesTheEntryWhole()
 {
     storeEntry(std::nullopt);

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void writtenValidatedReadBackAndRemoved_data();
     void writtenValidatedReadBackAndRemoved();
     void onAgainReplacesTheEntryWhole();
+    void queryOverAnUnreadableProfile();
     void whatTheUserChangedIsSaid_data();
     void whatTheUserChangedIsSaid();
     void notWrittenIntoAFolderOpenToOthers();
