@@ -1,19 +1,37 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/app/CommandLineTest.h"
-
-#include "tests/support/ProgramRun.h"
 #include "app/ProgramVersion.h"
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/ProgramRun.h"
 
+#include <QObject>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
-#include <vector>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+// The built program started without a display: what it prints and the status it
+// ends with, for the command line, the driver choice and the display.
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void help();
+    void endsBeforeWindow_data();
+    void endsBeforeWindow();
+    void goneStderrCostsNothing();
+    void englishInEveryLanguage_data();
+    void englishInEveryLanguage();
+};
 
 namespace
 {
@@ -163,3 +181,5 @@ void CommandLineTest::englishInEveryLanguage()
     QCOMPARE(inGerman.out, english.out);
     QCOMPARE(inGerman.err, english.err);
 }
+
+#include "CommandLineTest.moc"

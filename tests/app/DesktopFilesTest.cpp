@@ -1,19 +1,43 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/app/DesktopFilesTest.h"
-
-#include "tests/support/ProgramRun.h"
-#include "commands/DesktopId.h"
 #include "app/ProgramVersion.h"
+#include "commands/DesktopId.h"
 #include "tests/app/IconRendering.h"
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QFile>
 #include <QImage>
+#include <QObject>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
 
 #include <cmath>
 #include <optional>
+
+// What the desktop reads of the program: the desktop entry, the software-centre
+// entry and the manual page, each through its own validator, and the launcher icons
+// at every size.
+class DesktopFilesTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void validates_data();
+    void validates();
+    void carriesTheVersion_data();
+    void carriesTheVersion();
+    void speaksTheWindowsLanguages_data();
+    void speaksTheWindowsLanguages();
+    void launcherIcon_data();
+    void launcherIcon();
+    void scalableIcon();
+    void iconLooksTheSameAtEverySize();
+};
 
 namespace
 {
@@ -219,3 +243,5 @@ void DesktopFilesTest::iconLooksTheSameAtEverySize()
 }
 
 QTEST_GUILESS_MAIN(DesktopFilesTest)
+
+#include "DesktopFilesTest.moc"

@@ -1,26 +1,57 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/commands/AutostartEntryTest.h"
-
-#include "store/ProfileStore.h"
-#include "tests/commands/CommandRuns.h"
-#include "tests/store/ProfileFixture.h"
 #include "commands/AutostartEntry.h"
 #include "commands/DesktopId.h"
 #include "commands/ProfileEntry.h"
-
+#include "store/ProfileStore.h"
+#include "tests/commands/CommandRuns.h"
+#include "tests/store/ProfileFixture.h"
 #include "tests/support/FileTree.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
-
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// --restore-at-login: the autostart entry written, checked with
+// desktop-file-validate, read back and removed; how its command line is read;
+// where it is refused: what stands at its place, the folders, a full disk.
+class AutostartEntryTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void init();
+
+    void writtenValidatedReadBackAndRemoved_data();
+    void writtenValidatedReadBackAndRemoved();
+    void onAgainReplacesTheEntryWhole();
+    void queryOverAnUnreadableProfile();
+    void whatTheUserChangedIsSaid_data();
+    void whatTheUserChangedIsSaid();
+    void notWrittenIntoAFolderOpenToOthers();
+    void cardNamesAreQuotedForTheCommandLine_data();
+    void cardNamesAreQuotedForTheCommandLine();
+    void notWrittenIntoAConfigFolderOpenToOthers();
+    void plantedEntryNeitherHangsNorEscapes_data();
+    void plantedEntryNeitherHangsNorEscapes();
+    void fullFileSystemKeepsTheEntry();
+    void relativeConfigHomeTouchesNothingUnderTheWorkingFolder_data();
+    void relativeConfigHomeTouchesNothingUnderTheWorkingFolder();
+    void execArguments_data();
+    void execArguments();
+};
 
 namespace
 {
@@ -471,3 +502,5 @@ void AutostartEntryTest::execArguments()
 }
 
 QTEST_GUILESS_MAIN(AutostartEntryTest)
+
+#include "AutostartEntryTest.moc"

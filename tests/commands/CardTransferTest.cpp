@@ -1,17 +1,37 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/commands/CardTransferTest.h"
-
+#include "commands/CardProfile.h"
 #include "mixer/MixerAccess.h"
 #include "store/ProfileStore.h"
 #include "tests/store/ProfileFixture.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
-#include "commands/CardProfile.h"
 #include "ui/UnitVolume.h"
 
 #include <QFile>
+#include <QObject>
 #include <QTest>
 
 #include <algorithm>
+
+// --load and --save in process, against a recording driver, beside the
+// window's own Load and start: the same calls, the same record.
+class CardTransferTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void init();
+
+    void loadWritesWhatTheWindowsLoadWrites_data();
+    void loadWritesWhatTheWindowsLoadWrites();
+    void saveStoresWhatTheWindowStartsWith();
+    void noEntryOpensNoCard();
+    void aCardThatDoesNotOpenEndsBoth();
+};
 
 namespace
 {
@@ -138,3 +158,5 @@ void CardTransferTest::aCardThatDoesNotOpenEndsBoth()
 }
 
 QTEST_MAIN(CardTransferTest)
+
+#include "CardTransferTest.moc"

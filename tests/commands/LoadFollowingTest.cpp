@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/commands/LoadFollowingTest.h"
-
 #include "mixer/simulated/SimulatedDriver.h"
 #include "store/ProfileStore.h"
 #include "tests/commands/CommandRuns.h"
 #include "tests/mixer/SoundCards.h"
 #include "tests/store/ProfileFixture.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "tests/support/SimulatedTestCard.h"
 #include "tests/support/TestAlsaCards.h"
@@ -14,9 +13,35 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QObject>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <unistd.h>
+
+// A running panel, offscreen in this process, shows what a --load of the built
+// program writes to its card, on the simulated card and over ALSA, and writes
+// nothing back.
+class LoadFollowingTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void followsALoadOnTheSimulatedCard();
+    void followsALoadOverAlsa();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
 
 namespace
 {
@@ -120,3 +145,5 @@ void LoadFollowingTest::followsALoadOverAlsa()
 }
 
 QTEST_MAIN(LoadFollowingTest)
+
+#include "LoadFollowingTest.moc"

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/commands/ProfileCommandsTest.h"
-
+#include "commands/AutostartEntry.h"
 #include "mixer/MixerAccess.h"
 #include "mixer/simulated/SimulatedDriver.h"
 #include "store/ProfileStore.h"
@@ -8,18 +7,19 @@
 #include "tests/mixer/SoundCards.h"
 #include "tests/store/ProfileFixture.h"
 #include "tests/support/ControlCalls.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "tests/support/SimulatedTestCard.h"
 #include "tests/support/TestAlsaCards.h"
 #include "tests/support/Unprivileged.h"
-#include "commands/AutostartEntry.h"
 #include "ui/UnitVolume.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QFileInfo>
+#include <QObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
@@ -27,10 +27,56 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <memory>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// The built program's commands without a display: --save, an outside change,
+// --load, over the simulated card and over ALSA beside amixer; the presets; and
+// the statuses and lines of every refusal, which leave card and profile as they
+// were.
+class ProfileCommandsTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void loadRestoresWhatSaveStoredOnTheSimulatedCard();
+    void loadRestoresWhatSaveStoredOverAlsaInTheWindowsOrder();
+    void presetsRoundTripBesideTheWindowsEntry();
+    void refusalsChangeNothing_data();
+    void refusalsChangeNothing();
+    void restoreAtLoginKeepsTheCard_data();
+    void restoreAtLoginKeepsTheCard();
+    void optionsChooseTheCard();
+    void statusesTellWhatTheCardTook_data();
+    void statusesTellWhatTheCardTook();
+    void loadOnAStuckLockFails();
+    void commandsFailWhereTheProfileCannotBeRead_data();
+    void commandsFailWhereTheProfileCannotBeRead();
+    void outputThatCannotBeWrittenFails_data();
+    void outputThatCannotBeWrittenFails();
+    void refusedSaveKeepsTheEntry_data();
+    void refusedSaveKeepsTheEntry();
+    void staleSideFileGoesWithTheNextSave();
+    void listCardsWithoutADisplay_data();
+    void listCardsWithoutADisplay();
+    void helpAndManualPageDescribeTheCommands();
+
+private:
+    QString path(const char *name) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QTemporaryDir m_alsaConfiguration;
+};
 
 namespace
 {
@@ -798,3 +844,5 @@ void ProfileCommandsTest::helpAndManualPageDescribeTheCommands()
 }
 
 QTEST_MAIN(ProfileCommandsTest)
+
+#include "ProfileCommandsTest.moc"

@@ -1,15 +1,35 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/controls/CardFollowingTest.h"
-
 #include "mixer/MixerAccess.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QObject>
 #include <QTest>
+
+// What the window takes from the card when the card reports changed controls,
+// on a recording driver whose changes are raised by hand.
+class CardFollowingTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+    // A child run of this program runs its child body here, instead of the tests.
+    CardFollowingTest();
+
+private Q_SLOTS:
+    void readsOnlyTheChangedControlsAndWritesNothing();
+    void levelTakesTheCardWhereTheSliderDiffers_data();
+    void levelTakesTheCardWhereTheSliderDiffers();
+    void switchReadingTwoEndsTheRun();
+    void switchReadThatFailsLeavesTheBox();
+};
 
 CardFollowingTest::CardFollowingTest()
 {
@@ -136,3 +156,5 @@ void CardFollowingTest::switchReadThatFailsLeavesTheBox()
 }
 
 QTEST_MAIN(CardFollowingTest)
+
+#include "CardFollowingTest.moc"

@@ -1,15 +1,33 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/controls/ChannelControlsTest.h"
-
 #include "mixer/MixerAccess.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QObject>
 #include <QTest>
 #include <QtEndian>
+
+// What every slider and every switch box of the panel does alike, stereo strips
+// and single-value controls.
+class ChannelControlsTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void sliderChangeWritesItsField_data();
+    void sliderChangeWritesItsField();
+    void switchClickWritesOnlyAChange_data();
+    void switchClickWritesOnlyAChange();
+    void settingAllHoldsEveryHandlerBack();
+};
 
 using Writes = std::vector<DriverCall>;
 
@@ -154,3 +172,5 @@ void ChannelControlsTest::settingAllHoldsEveryHandlerBack()
 }
 
 QTEST_MAIN(ChannelControlsTest)
+
+#include "ChannelControlsTest.moc"

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/controls/ComponentTipsTest.h"
-
 #include "controls/DecibelTips.h"
 #include "controls/LevelBoxKeys.h"
 #include "mixer/ControlScales.h"
 #include "mixer/MixerAccess.h"
 #include "store/ProfileStore.h"
 #include "tests/support/DecibelLevelText.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
@@ -14,7 +13,32 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QObject>
 #include <QTest>
+
+// What pointing at a component tells, and a screen reader: every volume
+// slider's level in dB, in the form the panel writes it, renewed on every
+// change of position, from the scales a recording driver serves; and every
+// captionless box's accessible name as its tooltip.
+class ComponentTipsTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void textOfALevel_data();
+    void textOfALevel();
+    void everyVolumeTellsItsLevel_data();
+    void everyVolumeTellsItsLevel();
+    void everyChangeOfPositionIsTold();
+    void withoutScaleNothingIsTold();
+    void depthKeepsItsOwnDescription();
+    void boxesTellWhatTheyDo_data();
+    void boxesTellWhatTheyDo();
+};
 
 namespace
 {
@@ -235,3 +259,5 @@ void ComponentTipsTest::boxesTellWhatTheyDo()
 }
 
 QTEST_MAIN(ComponentTipsTest)
+
+#include "ComponentTipsTest.moc"

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/controls/LevelBoxKeysTest.h"
-
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelLevels.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
@@ -9,7 +8,28 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QObject>
 #include <QTest>
+
+// The keys on a read-only level box: Up, Down, Page Up and Page Down step its
+// slider as they do on the slider itself, with the same writes; typing changes
+// nothing.
+class LevelBoxKeysTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void keysStepTheSlider_data();
+    void keysStepTheSlider();
+    void typingChangesNothing_data();
+    void typingChangesNothing();
+    void descriptionTellsTheKeys_data();
+    void descriptionTellsTheKeys();
+};
 
 void LevelBoxKeysTest::keysStepTheSlider_data()
 {
@@ -132,3 +152,5 @@ void LevelBoxKeysTest::descriptionTellsTheKeys()
 }
 
 QTEST_MAIN(LevelBoxKeysTest)
+
+#include "LevelBoxKeysTest.moc"

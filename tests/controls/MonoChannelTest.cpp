@@ -1,13 +1,25 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/controls/MonoChannelTest.h"
-
 #include "mixer/MixerAccess.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 
 #include <QCheckBox>
+#include <QObject>
 #include <QTest>
+
+class MonoChannelTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void clearingEnableLeavesDepth();
+};
 
 using Writes = std::vector<DriverCall>;
 
@@ -29,3 +41,5 @@ void MonoChannelTest::clearingEnableLeavesDepth()
 }
 
 QTEST_MAIN(MonoChannelTest)
+
+#include "MonoChannelTest.moc"

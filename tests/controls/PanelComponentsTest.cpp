@@ -1,15 +1,31 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/controls/PanelComponentsTest.h"
-
 #include "controls/PanelComponents.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "ui_UnitVolume.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QObject>
 #include <QTest>
 
 #include <cstdio>
+
+// Finding the components that show the record's fields in the window definition.
+class PanelComponentsTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+    // A child run of this program runs its child body here, instead of the tests.
+    PanelComponentsTest();
+
+private Q_SLOTS:
+    void aComponentMissingStopsTheProgram_data();
+    void aComponentMissingStopsTheProgram();
+};
 
 // Each case builds the window definition, takes one component out or puts one
 // of another kind in its place, and looks for the components in a child process,
@@ -78,3 +94,5 @@ void PanelComponentsTest::aComponentMissingStopsTheProgram()
 }
 
 QTEST_MAIN(PanelComponentsTest)
+
+#include "PanelComponentsTest.moc"

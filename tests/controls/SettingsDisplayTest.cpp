@@ -1,13 +1,27 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/controls/SettingsDisplayTest.h"
-
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QObject>
 #include <QTest>
+
+// Showing the whole record in the window.
+class SettingsDisplayTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void keepsLinkedSidesApart();
+    void leavesEqualSlidersAlone();
+};
 
 void SettingsDisplayTest::keepsLinkedSidesApart()
 {
@@ -50,3 +64,5 @@ void SettingsDisplayTest::leavesEqualSlidersAlone()
 }
 
 QTEST_MAIN(SettingsDisplayTest)
+
+#include "SettingsDisplayTest.moc"

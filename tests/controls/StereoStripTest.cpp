@@ -1,16 +1,36 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/controls/StereoStripTest.h"
-
 #include "mixer/MixerAccess.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QObject>
 #include <QTest>
 
 #include <cerrno>
+
+class StereoStripTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void linkedMoveWritesOwnSideThenPartner_data();
+    void linkedMoveWritesOwnSideThenPartner();
+    void partnerDoesNotFollowARefusedValue();
+    void refusedWriteOnALinkedPairThatDiffersShowsTheCard_data();
+    void refusedWriteOnALinkedPairThatDiffersShowsTheCard();
+    void tickingSetsTheMean_data();
+    void tickingSetsTheMean();
+    void untickingOnlyClearsTheFlag();
+    void endOfDragWritesTheSameValueOnce();
+};
 
 using Writes = std::vector<DriverCall>;
 
@@ -214,3 +234,5 @@ void StereoStripTest::endOfDragWritesTheSameValueOnce()
 }
 
 QTEST_MAIN(StereoStripTest)
+
+#include "StereoStripTest.moc"

@@ -1,12 +1,29 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/state/InformationTest.h"
-
 #include "state/DriverInformation.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/RecordingDriver.h"
 
+#include <QObject>
 #include <QTest>
 
 #include <cstring>
+
+class InformationTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void versionText_data();
+    void versionText();
+    void linesPerCard_data();
+    void linesPerCard();
+    void failingCardShowsEmptyFields();
+    void textWithoutNulStaysInItsRoom();
+};
 
 namespace
 {
@@ -119,3 +136,5 @@ void InformationTest::textWithoutNulStaysInItsRoom()
 }
 
 QTEST_MAIN(InformationTest)
+
+#include "InformationTest.moc"

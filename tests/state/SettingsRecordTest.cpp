@@ -1,13 +1,29 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/state/SettingsRecordTest.h"
-
 #include "state/SettingsFields.h"
 #include "state/SettingsRecord.h"
+#include "tests/support/IsolatedEnvironment.h"
 
+#include <QObject>
 #include <QTest>
 
 #include <array>
 #include <cstring>
+
+// The record's field functions against the stored byte image: little-endian
+// levels at their offsets on any machine, and nothing else touched.
+class SettingsRecordTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void levelIsStoredLowByteFirst_data();
+    void levelIsStoredLowByteFirst();
+    void storedImageRoundTrips();
+};
 
 namespace
 {
@@ -104,3 +120,5 @@ void SettingsRecordTest::storedImageRoundTrips()
 }
 
 QTEST_GUILESS_MAIN(SettingsRecordTest)
+
+#include "SettingsRecordTest.moc"

@@ -1,20 +1,37 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/state/StartUpTest.h"
-
+#include "app/ProgramVersion.h"
 #include "mixer/MixerAccess.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
-#include "app/ProgramVersion.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QObject>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include <cstring>
+
+class StartUpTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+    // A child run of this program runs its child body here, instead of the tests.
+    StartUpTest();
+
+private Q_SLOTS:
+    void readsTheCardBeforeAnythingElse();
+    void showsTheCardClampedWhileTheRecordKeepsIt();
+    void appendsInformationAfterTheDefinitionLines();
+    void switchReadingTwoEndsBeforeTheWindow();
+};
 
 namespace
 {
@@ -123,3 +140,5 @@ void StartUpTest::switchReadingTwoEndsBeforeTheWindow()
 }
 
 QTEST_MAIN(StartUpTest)
+
+#include "StartUpTest.moc"

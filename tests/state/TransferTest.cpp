@@ -1,14 +1,32 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/state/TransferTest.h"
-
 #include "mixer/MixerAccess.h"
 #include "state/SettingsRecord.h"
 #include "state/SettingsTransfer.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/RecordingDriver.h"
 
+#include <QObject>
 #include <QTest>
 
 #include <cstring>
+
+class TransferTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void readVisitsTwentyFieldsInTransferOrder();
+    void writeSendsTheRecordAsItStands();
+    void writeAfterReadWritesBackWhatWasRead();
+    void readTellsTheFieldsItCouldNotRead();
+    void writeTellsWhetherTheCardKeptEverything_data();
+    void writeTellsWhetherTheCardKeptEverything();
+    void fieldAccessCopiesLittleEndianBytes();
+};
 
 namespace
 {
@@ -172,3 +190,5 @@ void TransferTest::fieldAccessCopiesLittleEndianBytes()
 }
 
 QTEST_MAIN(TransferTest)
+
+#include "TransferTest.moc"

@@ -1,17 +1,37 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/store/HandWrittenProfileTest.h"
-
 #include "store/ProfileStore.h"
 #include "tests/store/ProfileFixture.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 
 #include <QFile>
+#include <QObject>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+// Profiles that other writers or a hand left, through the window's Load and
+// Save and the commands --load, --save --preset and --delete-preset: each
+// reads or writes its entry, and every other byte of the file stays where it
+// was. No Save leaves or replaces a file past the 1 MiB that the store reads.
+class HandWrittenProfileTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void init();
+    void handWrittenFiles_data();
+    void handWrittenFiles();
+    void noSaveCrossesTheSizeBound_data();
+    void noSaveCrossesTheSizeBound();
+};
 
 namespace
 {
@@ -214,3 +234,5 @@ void HandWrittenProfileTest::noSaveCrossesTheSizeBound()
 }
 
 QTEST_MAIN(HandWrittenProfileTest)
+
+#include "HandWrittenProfileTest.moc"

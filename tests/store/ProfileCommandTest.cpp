@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/store/ProfileCommandTest.h"
-
 #include "mixer/MixerAccess.h"
 #include "store/ProfileStore.h"
 #include "tests/store/ProfileFixture.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
@@ -15,12 +14,34 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QObject>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+
+// Save and Load as the window runs them.
+class ProfileCommandTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void init();
+    void saveThenLoadChangesNothing();
+    void loadRestoresCardWindowAndLinks();
+    void loadBeforeAnySaveShowsTheRecordAgain();
+    void outOfRangeEntryReachesCardAndStaysInRecord();
+    void foreignEntryLeavesTheRecord_data();
+    void foreignEntryLeavesTheRecord();
+    void profileProblemIsSaidInTheWindow_data();
+    void profileProblemIsSaidInTheWindow();
+};
 
 namespace
 {
@@ -315,3 +336,5 @@ void ProfileCommandTest::profileProblemIsSaidInTheWindow()
 }
 
 QTEST_MAIN(ProfileCommandTest)
+
+#include "ProfileCommandTest.moc"

@@ -1,18 +1,35 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/store/ProfileFilesTest.h"
-
 #include "store/ProfileFiles.h"
 #include "store/ProfileIni.h"
 #include "tests/store/ProfileFixture.h"
 #include "tests/support/HeldLock.h"
+#include "tests/support/IsolatedEnvironment.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
+
+// The profile file on disk: the user's own links in front of it, and the lock
+// that orders its writers when a holder is stuck and when it lets go late.
+class ProfileFilesTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void chainsOfOwnLinks_data();
+    void chainsOfOwnLinks();
+    void refusedSavesLeaveThreadsAndDescriptorsFlat();
+    void writeAfterAGivenUpWaitLands();
+};
 
 namespace
 {
@@ -158,3 +175,5 @@ void ProfileFilesTest::writeAfterAGivenUpWaitLands()
 }
 
 QTEST_GUILESS_MAIN(ProfileFilesTest)
+
+#include "ProfileFilesTest.moc"

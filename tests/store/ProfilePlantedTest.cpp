@@ -1,31 +1,48 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/store/ProfilePlantedTest.h"
-
 #include "store/ProfileStore.h"
 #include "tests/store/ProfileFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileTree.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
-
 #include <fcntl.h>
+#include <memory>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+// Whatever stands at the profile's place or its lock, the store neither hangs,
+// nor floods its memory, nor writes outside the profile's folder, nor leaves a
+// refused save for a later Load or Save to find.
+class ProfilePlantedTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+    // A child run of this program runs its child body here, instead of the tests.
+    ProfilePlantedTest();
+
+private Q_SLOTS:
+    void plantedProfileNeitherHangsNorEscapes_data();
+    void plantedProfileNeitherHangsNorEscapes();
+};
 
 namespace
 {
@@ -429,3 +446,5 @@ void ProfilePlantedTest::plantedProfileNeitherHangsNorEscapes()
 }
 
 QTEST_GUILESS_MAIN(ProfilePlantedTest)
+
+#include "ProfilePlantedTest.moc"

@@ -1,14 +1,30 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/store/ProfileRaceTest.h"
-
 #include "store/ProfileStore.h"
 #include "tests/store/ProfileFixture.h"
+#include "tests/support/IsolatedEnvironment.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QObject>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
+
+// Several panels share one profile file: saves at the same time and saves cut
+// off by a kill must still leave one whole record behind.
+class ProfileRaceTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void init();
+    void twoSaversAtOnce();
+    void killedWhileSaving();
+};
 
 using namespace std::chrono_literals;
 
@@ -105,4 +121,6 @@ void ProfileRaceTest::killedWhileSaving()
     QCOMPARE(storedEntry(testProfileFile()).toByteArray(), first);
 }
 
-QTEST_MAIN(ProfileRaceTest)
+QTEST_GUILESS_MAIN(ProfileRaceTest)
+
+#include "ProfileRaceTest.moc"

@@ -1,18 +1,37 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/store/ProfileStoreTest.h"
-
 #include "store/ProfileStore.h"
 #include "tests/store/ProfileFixture.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+class ProfileStoreTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void init();
+    void readBeforeAnyWrite();
+    void roundTrip_data();
+    void roundTrip();
+    void refusedSaveLeavesTheStoredEntry();
+    void presetsLiveInTheirGroup();
+    void unusableEntries_data();
+    void unusableEntries();
+};
 
 namespace
 {
@@ -291,4 +310,6 @@ void ProfileStoreTest::unusableEntries()
     QCOMPARE(QString::fromLocal8Bit(run.err), line);
 }
 
-QTEST_MAIN(ProfileStoreTest)
+QTEST_GUILESS_MAIN(ProfileStoreTest)
+
+#include "ProfileStoreTest.moc"

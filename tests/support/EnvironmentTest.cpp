@@ -1,13 +1,27 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/support/EnvironmentTest.h"
-
 #include "tests/support/IsolatedEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QObject>
 #include <QTest>
 
 #include <unistd.h>
+
+// The private folders that every test program runs in.
+class EnvironmentTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void foldersArePrivate_data();
+    void foldersArePrivate();
+    void foldersGoWithTheEnvironment();
+};
 
 namespace
 {
@@ -64,3 +78,5 @@ void EnvironmentTest::foldersGoWithTheEnvironment()
 }
 
 QTEST_GUILESS_MAIN(EnvironmentTest)
+
+#include "EnvironmentTest.moc"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/translations/WindowLanguagesTest.h"
-
 #include "mixer/MixerAccess.h"
 #include "mixer/simulated/SimulatedDriver.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "tests/support/SimulatedTestCard.h"
 #include "translations/WindowLanguages.h"
@@ -17,16 +16,52 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+
+// The window in the user's language: German and French texts, the locale's
+// decimal sign in the dB texts, Alt+L and Alt+S in every language, Qt's own
+// buttons translated too, and exactly the English texts where English or C
+// comes first or the language has no translation.
+class WindowLanguagesTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    WindowLanguagesTest();
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void windowSpeaksTheLanguage_data();
+    void windowSpeaksTheLanguage();
+    void sourceTextsStay_data();
+    void sourceTextsStay();
+    void textsFitTheirComponents_data();
+    void textsFitTheirComponents();
+    void everyShownTextIsTranslatable();
+    void saveRefusalSpeaksTheLanguage_data();
+    void saveRefusalSpeaksTheLanguage();
+    void messagesLocale_data();
+    void messagesLocale();
+    void environmentChoosesTheLanguage_data();
+    void environmentChoosesTheLanguage();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
 
 namespace
 {
@@ -394,3 +429,5 @@ void WindowLanguagesTest::environmentChoosesTheLanguage()
 }
 
 QTEST_MAIN(WindowLanguagesTest)
+
+#include "WindowLanguagesTest.moc"

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/ui/FollowingTest.h"
-
 #include "mixer/MixerAccess.h"
 #include "mixer/simulated/SimulatedDriver.h"
 #include "store/ProfileStore.h"
 #include "tests/support/ControlCalls.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/SimulatedTestCard.h"
@@ -14,9 +13,42 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QObject>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <unistd.h>
+
+// The window following its card while others change it: another panel on the
+// simulated card, and amixer on the test plugin's SB Live! 5.1 over ALSA.
+// Every call the window makes is recorded on the way to the card.
+class FollowingTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void followsAnotherPanelAndWritesNothingBack();
+    void keepsALoadedLevelThatTheCardHolds();
+    void followsAmixerOverAlsa();
+    void keepsFollowingWhenTheDriverIsReinstalled_data();
+    void keepsFollowingWhenTheDriverIsReinstalled();
+    void oneSwitchShowsInBothBoxes_data();
+    void oneSwitchShowsInBothBoxes();
+
+private:
+    QString simulatedStatePath() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
 
 namespace
 {
@@ -209,3 +241,5 @@ void FollowingTest::oneSwitchShowsInBothBoxes()
 }
 
 QTEST_MAIN(FollowingTest)
+
+#include "FollowingTest.moc"

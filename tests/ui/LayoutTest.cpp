@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/ui/LayoutTest.h"
-
-#include "tests/support/PanelFixture.h"
 #include "app/ProgramVersion.h"
+#include "tests/support/IsolatedEnvironment.h"
+#include "tests/support/PanelFixture.h"
 #include "ui/ScreenPlacement.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
@@ -14,11 +13,36 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QObject>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
 #include <set>
+
+// The window definition: every component where it belongs, with its settings.
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void component_data();
+    void component();
+    void groupBoxesLieUnderneath();
+    void window();
+    void textArea();
+    void menu();
+    void pictures_data();
+    void pictures();
+    void windowPlace_data();
+    void windowPlace();
+    void popupPlace_data();
+    void popupPlace();
+};
 
 namespace
 {
@@ -391,3 +415,5 @@ void LayoutTest::popupPlace()
 }
 
 QTEST_MAIN(LayoutTest)
+
+#include "LayoutTest.moc"

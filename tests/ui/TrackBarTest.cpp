@@ -1,14 +1,41 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/ui/TrackBarTest.h"
-
+#include "tests/support/IsolatedEnvironment.h"
 #include "ui/TTrackBar.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QObject>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+
+// The panel's slider on its own, shaped as the window shapes its sliders, as
+// the user and the code move it.
+class TrackBarTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void setting_data();
+    void setting();
+    void changeRunsAfterStoreAndHighlight();
+    void keys_data();
+    void keys();
+    void click_data();
+    void click();
+    void holdRepeatsUntilThePointer_data();
+    void holdRepeatsUntilThePointer();
+    void drag_data();
+    void drag();
+    void wheel_data();
+    void wheel();
+    void wheelDuringADragDoesNothing();
+};
 
 namespace
 {
@@ -374,3 +401,5 @@ void TrackBarTest::wheelDuringADragDoesNothing()
 }
 
 QTEST_MAIN(TrackBarTest)
+
+#include "TrackBarTest.moc"

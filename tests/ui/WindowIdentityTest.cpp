@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/ui/WindowIdentityTest.h"
-
 #include "mixer/simulated/SimulatedDriver.h"
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "tests/support/SimulatedTestCard.h"
 #include "ui/UnitVolume.h"
@@ -10,10 +9,28 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
+#include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
+
+// What a screen reader and the desktop learn of the window: a plain name for
+// every component, none twice, and the window icon in both densities.
+class WindowIdentityTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void accessibleNames();
+    void windowIcon();
+    void captionNamesASimulatedCard_data();
+    void captionNamesASimulatedCard();
+};
 
 namespace
 {
@@ -89,3 +106,5 @@ void WindowIdentityTest::captionNamesASimulatedCard()
 }
 
 QTEST_MAIN(WindowIdentityTest)
+
+#include "WindowIdentityTest.moc"

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tests/ui/WindowTest.h"
-
+#include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
@@ -10,11 +9,31 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QObject>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+// The shown window: keyboard focus, the context menu and the menu's keys.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void tabWalk_data();
+    void tabWalk();
+    void contextMenu_data();
+    void contextMenu();
+    void contextMenuByKeyboard();
+    void shortcut_data();
+    void shortcut();
+};
 
 namespace
 {
@@ -151,3 +170,5 @@ void WindowTest::shortcut()
 }
 
 QTEST_MAIN(WindowTest)
+
+#include "WindowTest.moc"
