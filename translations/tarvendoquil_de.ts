@@ -311,7 +311,20 @@
         <source>The settings were not saved:
 the card&apos;s %1 could not be read.</source>
         <translation>Die Einstellungen wurden nicht gespeichert:
-von der Karte nicht gelesen: %1.</translation>
+Die Karte lieferte keinen Wert für %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadFields</name>
+    <message>
+        <source>C</source>
+        <extracomment>The locale whose list form joins several names in a sentence: your translation&apos;s language (de, fr). C keeps the English list &quot;A, B, C&quot;.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A control&apos;s name, as the card&apos;s driver gives it (&quot;CD Playback Volume&quot;), quoted as your language quotes a name in a sentence.</extracomment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

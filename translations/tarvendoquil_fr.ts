@@ -315,6 +315,19 @@ lecture impossible sur la carte&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
+    <name>UnreadFields</name>
+    <message>
+        <source>C</source>
+        <extracomment>The locale whose list form joins several names in a sentence: your translation&apos;s language (de, fr). C keeps the English list &quot;A, B, C&quot;.</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A control&apos;s name, as the card&apos;s driver gives it (&quot;CD Playback Volume&quot;), quoted as your language quotes a name in a sentence.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
     <name>WindowCaption</name>
     <message>
         <source>%1 (simulated card)</source>
