@@ -156,15 +156,15 @@ void WindowLanguagesTest::windowSpeaksTheLanguage_data()
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
                            << "Creative SBLive 5.1 Tarvendoquil (simulierte Karte)" << "3D-Effekt" << "3D-Effekt einschalten"
                            << "&Laden" << "&Speichern" << "CD links und rechts koppeln" << Minus + "0,4 dB"
-                           << "Tarvendoquil, Mischpult für die Creative SB Live! 5.1" << "Karte Nr.: 0" << "Abbrechen";
+                           << "Tarvendoquil, Lautstärkeregler für die Creative SB Live! 5.1" << "Karte Nr.: 0" << "Abbrechen";
     QTest::newRow("de_AT") << QLocale(QLocale::German, QLocale::Austria)
                            << "Creative SBLive 5.1 Tarvendoquil (simulierte Karte)" << "3D-Effekt" << "3D-Effekt einschalten"
                            << "&Laden" << "&Speichern" << "CD links und rechts koppeln" << Minus + "0,4 dB"
-                           << "Tarvendoquil, Mischpult für die Creative SB Live! 5.1" << "Karte Nr.: 0" << "Abbrechen";
+                           << "Tarvendoquil, Lautstärkeregler für die Creative SB Live! 5.1" << "Karte Nr.: 0" << "Abbrechen";
     QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France)
                            << "Creative SBLive 5.1 Tarvendoquil (carte simulée)" << "Effet 3D" << "Activer l’effet 3D"
-                           << "&Charger" << "&Enregistrer" << "CD\u00a0: lier gauche et droite" << Minus + "0,4\u00a0dB"
-                           << "Tarvendoquil, panneau de mixage pour la Creative SB Live! 5.1" << "carte n° : 0" << "Annuler";
+                           << "&Charger" << "&Enregistrer" << "Lier les canaux gauche et droit (CD)" << Minus + "0,4\u00a0dB"
+                           << "Tarvendoquil, table de mixage pour la Creative SB Live! 5.1" << "carte n° : 0" << "Annuler";
 }
 
 void WindowLanguagesTest::windowSpeaksTheLanguage()
