@@ -38,5 +38,8 @@ add_custom_command(OUTPUT changelog.gz
 add_custom_target(tarvendoquil_changelog ALL DEPENDS changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${doc_folder})
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/copyright DESTINATION ${doc_folder})
+# Lintian's false alarms on this package, each with its reason, where lintian looks for them.
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/tarvendoquil.lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tarvendoquil)
 
 include(CPack)

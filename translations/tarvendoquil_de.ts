@@ -5,7 +5,7 @@
     <name>DecibelTips</name>
     <message>
         <source>muted</source>
-        <translation>stumm</translation>
+        <translation>stummgeschaltet</translation>
     </message>
     <message>
         <source>%1 dB</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>longname: %1</source>
-        <translation>Langname: %1</translation>
+        <translation>Vollständiger Name: %1</translation>
     </message>
     <message>
         <source>mixername: %1</source>
@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Master right channel on</source>
-        <translation>Rechter Master-Kanal ein</translation>
+        <translation>Master rechts einschalten</translation>
     </message>
     <message>
         <source>Master left channel on</source>
-        <translation>Linker Master-Kanal ein</translation>
+        <translation>Master links einschalten</translation>
     </message>
     <message>
         <source>Master link left and right</source>
@@ -127,11 +127,11 @@
     </message>
     <message>
         <source>CD right channel on</source>
-        <translation>Rechter CD-Kanal ein</translation>
+        <translation>CD rechts einschalten</translation>
     </message>
     <message>
         <source>CD left channel on</source>
-        <translation>Linker CD-Kanal ein</translation>
+        <translation>CD links einschalten</translation>
     </message>
     <message>
         <source>AUX left volume</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>AUX right channel on</source>
-        <translation>Rechter AUX-Kanal ein</translation>
+        <translation>AUX rechts einschalten</translation>
     </message>
     <message>
         <source>AUX link left and right</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>AUX left channel on</source>
-        <translation>Linker AUX-Kanal ein</translation>
+        <translation>AUX links einschalten</translation>
     </message>
     <message>
         <source>3D Effect</source>
@@ -171,11 +171,11 @@
     </message>
     <message>
         <source>3D effect depth mark 0</source>
-        <translation>Marke 0 der 3D-Effekttiefe</translation>
+        <translation>Markierung 0 der 3D-Effekttiefe</translation>
     </message>
     <message>
         <source>3D effect depth mark 3</source>
-        <translation>Marke 3 der 3D-Effekttiefe</translation>
+        <translation>Markierung 3 der 3D-Effekttiefe</translation>
     </message>
     <message>
         <source>3D effect depth</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>From 0, the least, to 3, the most</source>
-        <translation>Von 0, am schwächsten, bis 3, am stärksten</translation>
+        <translation>Von 0 (schwach) bis 3 (stark)</translation>
     </message>
     <message>
         <source>Card information</source>
@@ -191,55 +191,55 @@
     </message>
     <message>
         <source>The program&apos;s version, the driver&apos;s version and every sound card that the driver reports</source>
-        <translation>Die Version des Programms, die des Treibers und jede Soundkarte, die der Treiber meldet</translation>
+        <translation>Die Version des Programms, die des Treibers und alle Soundkarten, die der Treiber meldet</translation>
     </message>
     <message>
         <source>Wave centre level</source>
-        <translation>Wave-Pegel Mitte</translation>
+        <translation>Wave-Wert Mitte</translation>
     </message>
     <message>
         <source>Wave LFE level</source>
-        <translation>Wave-Pegel LFE</translation>
+        <translation>Wave-Wert LFE</translation>
     </message>
     <message>
         <source>CD left level</source>
-        <translation>CD-Pegel links</translation>
+        <translation>CD-Wert links</translation>
     </message>
     <message>
         <source>CD right level</source>
-        <translation>CD-Pegel rechts</translation>
+        <translation>CD-Wert rechts</translation>
     </message>
     <message>
         <source>Master left level</source>
-        <translation>Master-Pegel links</translation>
+        <translation>Master-Wert links</translation>
     </message>
     <message>
         <source>Master right level</source>
-        <translation>Master-Pegel rechts</translation>
+        <translation>Master-Wert rechts</translation>
     </message>
     <message>
         <source>AUX left level</source>
-        <translation>AUX-Pegel links</translation>
+        <translation>AUX-Wert links</translation>
     </message>
     <message>
         <source>AUX right level</source>
-        <translation>AUX-Pegel rechts</translation>
+        <translation>AUX-Wert rechts</translation>
     </message>
     <message>
         <source>Wave front left level</source>
-        <translation>Wave-Pegel vorne links</translation>
+        <translation>Wave-Wert vorne links</translation>
     </message>
     <message>
         <source>Wave front right level</source>
-        <translation>Wave-Pegel vorne rechts</translation>
+        <translation>Wave-Wert vorne rechts</translation>
     </message>
     <message>
         <source>Wave rear left level</source>
-        <translation>Wave-Pegel hinten links</translation>
+        <translation>Wave-Wert hinten links</translation>
     </message>
     <message>
         <source>Wave rear right level</source>
-        <translation>Wave-Pegel hinten rechts</translation>
+        <translation>Wave-Wert hinten rechts</translation>
     </message>
     <message>
         <source>Wave Front/Center/Rear/LFE</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Load and Save of the whole panel</source>
-        <translation>Laden und Speichern aller Einstellungen des Mischpults</translation>
+        <translation>Laden und Speichern aller Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Load</source>
@@ -282,14 +282,14 @@
     <name>LevelBoxKeys</name>
     <message>
         <source>Up and Down change it by %1, Page Up and Page Down by %2</source>
-        <translation>Pfeil auf und ab ändern den Wert um %1, Bild auf und Bild ab um %2</translation>
+        <translation>Die Pfeiltasten nach oben und unten ändern den Wert um %1, Bild auf und Bild ab um %2</translation>
     </message>
 </context>
 <context>
     <name>TFormVolume</name>
     <message>
         <source>Tarvendoquil, mixer panel for the Creative SB Live! 5.1</source>
-        <translation>Tarvendoquil, Mischpult für die Creative SB Live! 5.1</translation>
+        <translation>Tarvendoquil, Lautstärkeregler für die Creative SB Live! 5.1</translation>
     </message>
     <message>
         <source>Version %1 (c) 2026 the Tarvendoquil developers</source>
@@ -311,7 +311,20 @@
         <source>The settings were not saved:
 the card&apos;s %1 could not be read.</source>
         <translation>Die Einstellungen wurden nicht gespeichert:
-von der Karte nicht gelesen: %1.</translation>
+Die Karte lieferte keinen Wert für %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadFields</name>
+    <message>
+        <source>C</source>
+        <extracomment>The locale whose list form joins several names in a sentence: your translation&apos;s language (de, fr). C keeps the English list &quot;A, B, C&quot;.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A control&apos;s name, as the card&apos;s driver gives it (&quot;CD Playback Volume&quot;), quoted as your language quotes a name in a sentence.</extracomment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,19 @@ the card&apos;s %1 could not be read.</source>
     </message>
 </context>
 <context>
+    <name>UnreadFields</name>
+    <message>
+        <source>C</source>
+        <extracomment>The locale whose list form joins several names in a sentence: your translation&apos;s language (de, fr). C keeps the English list &quot;A, B, C&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A control&apos;s name, as the card&apos;s driver gives it (&quot;CD Playback Volume&quot;), quoted as your language quotes a name in a sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WindowCaption</name>
     <message>
         <source>%1 (simulated card)</source>

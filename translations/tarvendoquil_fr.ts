@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>longname: %1</source>
-        <translation>nom long&#xa0;: %1</translation>
+        <translation>nom complet&#xa0;: %1</translation>
     </message>
     <message>
         <source>mixername: %1</source>
-        <translation>nom du mélangeur&#xa0;: %1</translation>
+        <translation>nom de la table de mixage&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -67,15 +67,15 @@
     </message>
     <message>
         <source>Master right channel on</source>
-        <translation>Principal&#xa0;: canal droit activé</translation>
+        <translation>Activer le canal droit (principal)</translation>
     </message>
     <message>
         <source>Master left channel on</source>
-        <translation>Principal&#xa0;: canal gauche activé</translation>
+        <translation>Activer le canal gauche (principal)</translation>
     </message>
     <message>
         <source>Master link left and right</source>
-        <translation>Principal&#xa0;: lier gauche et droite</translation>
+        <translation>Lier les canaux gauche et droit (principal)</translation>
     </message>
     <message>
         <source>The two Master sliders move together</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>CD link left and right</source>
-        <translation>CD&#xa0;: lier gauche et droite</translation>
+        <translation>Lier les canaux gauche et droit (CD)</translation>
     </message>
     <message>
         <source>The two CD sliders move together</source>
@@ -127,11 +127,11 @@
     </message>
     <message>
         <source>CD right channel on</source>
-        <translation>CD&#xa0;: canal droit activé</translation>
+        <translation>Activer le canal droit (CD)</translation>
     </message>
     <message>
         <source>CD left channel on</source>
-        <translation>CD&#xa0;: canal gauche activé</translation>
+        <translation>Activer le canal gauche (CD)</translation>
     </message>
     <message>
         <source>AUX left volume</source>
@@ -147,11 +147,11 @@
     </message>
     <message>
         <source>AUX right channel on</source>
-        <translation>AUX&#xa0;: canal droit activé</translation>
+        <translation>Activer le canal droit (AUX)</translation>
     </message>
     <message>
         <source>AUX link left and right</source>
-        <translation>AUX&#xa0;: lier gauche et droite</translation>
+        <translation>Lier les canaux gauche et droit (AUX)</translation>
     </message>
     <message>
         <source>The two AUX sliders move together</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>AUX left channel on</source>
-        <translation>AUX&#xa0;: canal gauche activé</translation>
+        <translation>Activer le canal gauche (AUX)</translation>
     </message>
     <message>
         <source>3D Effect</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>From 0, the least, to 3, the most</source>
-        <translation>De 0, le plus faible, à 3, le plus fort</translation>
+        <translation>De 0 (le plus faible) à 3 (le plus fort)</translation>
     </message>
     <message>
         <source>Card information</source>
@@ -191,55 +191,55 @@
     </message>
     <message>
         <source>The program&apos;s version, the driver&apos;s version and every sound card that the driver reports</source>
-        <translation>La version du programme, celle du pilote et chaque carte son que le pilote signale</translation>
+        <translation>La version du programme, celle du pilote et toutes les cartes son que le pilote signale</translation>
     </message>
     <message>
         <source>Wave centre level</source>
-        <translation>Niveau Wave centre</translation>
+        <translation>Valeur du volume Wave centre</translation>
     </message>
     <message>
         <source>Wave LFE level</source>
-        <translation>Niveau Wave LFE</translation>
+        <translation>Valeur du volume Wave LFE</translation>
     </message>
     <message>
         <source>CD left level</source>
-        <translation>Niveau CD gauche</translation>
+        <translation>Valeur du volume CD gauche</translation>
     </message>
     <message>
         <source>CD right level</source>
-        <translation>Niveau CD droit</translation>
+        <translation>Valeur du volume CD droit</translation>
     </message>
     <message>
         <source>Master left level</source>
-        <translation>Niveau principal gauche</translation>
+        <translation>Valeur du volume principal gauche</translation>
     </message>
     <message>
         <source>Master right level</source>
-        <translation>Niveau principal droit</translation>
+        <translation>Valeur du volume principal droit</translation>
     </message>
     <message>
         <source>AUX left level</source>
-        <translation>Niveau AUX gauche</translation>
+        <translation>Valeur du volume AUX gauche</translation>
     </message>
     <message>
         <source>AUX right level</source>
-        <translation>Niveau AUX droit</translation>
+        <translation>Valeur du volume AUX droit</translation>
     </message>
     <message>
         <source>Wave front left level</source>
-        <translation>Niveau Wave avant gauche</translation>
+        <translation>Valeur du volume Wave avant gauche</translation>
     </message>
     <message>
         <source>Wave front right level</source>
-        <translation>Niveau Wave avant droit</translation>
+        <translation>Valeur du volume Wave avant droit</translation>
     </message>
     <message>
         <source>Wave rear left level</source>
-        <translation>Niveau Wave arrière gauche</translation>
+        <translation>Valeur du volume Wave arrière gauche</translation>
     </message>
     <message>
         <source>Wave rear right level</source>
-        <translation>Niveau Wave arrière droit</translation>
+        <translation>Valeur du volume Wave arrière droit</translation>
     </message>
     <message>
         <source>Wave Front/Center/Rear/LFE</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Wave front link left and right</source>
-        <translation>Wave avant&#xa0;: lier gauche et droite</translation>
+        <translation>Lier les canaux gauche et droit (Wave avant)</translation>
     </message>
     <message>
         <source>The two wave front sliders move together</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Wave rear link left and right</source>
-        <translation>Wave arrière&#xa0;: lier gauche et droite</translation>
+        <translation>Lier les canaux gauche et droit (Wave arrière)</translation>
     </message>
     <message>
         <source>The two wave rear sliders move together</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Load and Save of the whole panel</source>
-        <translation>Chargement et enregistrement de tout le panneau</translation>
+        <translation>Chargement et enregistrement de tous les réglages</translation>
     </message>
     <message>
         <source>&amp;Load</source>
@@ -282,14 +282,14 @@
     <name>LevelBoxKeys</name>
     <message>
         <source>Up and Down change it by %1, Page Up and Page Down by %2</source>
-        <translation>Les flèches haut et bas changent la valeur de %1, Page précédente et Page suivante de %2</translation>
+        <translation>Les flèches haut et bas modifient la valeur de %1&#xa0;; Page précédente et Page suivante, de %2</translation>
     </message>
 </context>
 <context>
     <name>TFormVolume</name>
     <message>
         <source>Tarvendoquil, mixer panel for the Creative SB Live! 5.1</source>
-        <translation>Tarvendoquil, panneau de mixage pour la Creative SB Live! 5.1</translation>
+        <translation>Tarvendoquil, table de mixage pour la Creative SB Live! 5.1</translation>
     </message>
     <message>
         <source>Version %1 (c) 2026 the Tarvendoquil developers</source>
@@ -312,6 +312,19 @@
 the card&apos;s %1 could not be read.</source>
         <translation>Les réglages n’ont pas été enregistrés&#xa0;:
 lecture impossible sur la carte&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadFields</name>
+    <message>
+        <source>C</source>
+        <extracomment>The locale whose list form joins several names in a sentence: your translation&apos;s language (de, fr). C keeps the English list &quot;A, B, C&quot;.</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A control&apos;s name, as the card&apos;s driver gives it (&quot;CD Playback Volume&quot;), quoted as your language quotes a name in a sentence.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -69,7 +69,9 @@ void TFormVolume::MenuItemSaveOnClick(QObject *)
     // The line on stderr stays English; the box speaks the window's language.
     if (const QString unread = unreadControls(m_unreadFields); !unread.isEmpty()) {
         sayLine("nothing saved: the card's " + unread.toLocal8Bit() + " could not be read");
-        QMessageBox::warning(this, windowTitle(), tr("The settings were not saved:\nthe card's %1 could not be read.").arg(unread));
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The settings were not saved:\nthe card's %1 could not be read.")
+                                 .arg(unreadControlsInWindowLanguage(m_unreadFields)));
         return;
     }
     warnOfProfileProblem(this, SaveSettingsToProfile(), tr("The settings could not be saved to \"%1\":\n%2."));

@@ -4,6 +4,7 @@
 #include "tests/app/IconRendering.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/translations/Typography.h"
 
 #include <QFile>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <optional>
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void carriesTheVersion();
     void speaksTheWindowsLanguages_data();
     void speaksTheWindowsLanguages();
+    void textsFollowTheLanguagesTypography_data();
+    void textsFollowTheLanguagesTypography();
     void launcherIcon_data();
     void launcherIcon();
     void scalableIcon();
@@ -167,6 +171,39 @@ void DesktopFilesTest::speaksTheWindowsLanguages()
     QVERIFY2(text, qPrintable(file));
     for (const QString &pattern : patterns)
         QVERIFY2(QRegularExpression(pattern, QRegularExpression::MultilineOption).match(*text).hasMatch(), qPrintable(pattern));
+}
+
+void DesktopFilesTest::textsFollowTheLanguagesTypography_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "fr"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The entries' German and French texts quote and space as their languages do.
+void DesktopFilesTest::textsFollowTheLanguagesTypography()
+{
+    QFETCH(QString, language);
+    const std::optional<QString> entry = configuredText(QLatin1String(DesktopId) + ".desktop");
+    const std::optional<QString> metainfo = configuredText(QLatin1String(DesktopId) + ".metainfo.xml");
+    QVERIFY(entry && metainfo);
+    QStringList texts;
+    // The keys of text; Keywords is a list, its semicolons no punctuation.
+    const QRegularExpression key(QStringLiteral(R"(^(?:Name|GenericName|Comment)\[%1\]=(.*)$)").arg(language),
+                                 QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : key.globalMatch(*entry))
+        texts << match.captured(1);
+    QXmlStreamReader xml(*metainfo);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.attributes().value(QStringLiteral("xml:lang")) == language)
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(texts.size() > 5);
+    QStringList faults;
+    for (const QString &text : std::as_const(texts))
+        faults << typographyFaults(language, text);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void DesktopFilesTest::launcherIcon_data()

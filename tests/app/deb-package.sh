@@ -64,13 +64,26 @@ dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | sort >"$build/con
     echo ./usr/share/doc/tarvendoquil/copyright
     echo ./usr/share/man/man1/tarvendoquil.1.gz
     echo "./usr/share/metainfo/$id.metainfo.xml"
+    echo ./usr/share/lintian/overrides/tarvendoquil
 } | sort >"$build/expected.txt"
 diff -u "$build/expected.txt" "$build/contents.txt" || fail "the package holds other files than expected"
 
-# Lintian: no error and no warning; every remaining tag (info, pedantic) is one
-# that the README's install section lists with its reason.
-lintian --info --pedantic --fail-on error,warning "$deb" >"$build/lintian.txt" 2>&1 \
+# Lintian, with its info and pedantic tags shown: no error and no warning.
+lintian --display-info --pedantic --fail-on error,warning "$deb" >"$build/lintian.txt" 2>&1 \
     || fail "lintian: $(cat "$build/lintian.txt")"
+# A word that lintian takes for a misspelling in the program is mended where it
+# is one of our texts; in none, it is bytes of machine code, and the package's
+# overrides say so. Code that changes moves such bytes.
+overrides=cmake/tarvendoquil.lintian-overrides
+while read -r word; do
+    if grep -rqw --exclude-dir='build*' --exclude-dir=.git -- "$word" "$source"; then
+        fail "lintian reads the misspelling \"$word\" in the program, and our texts hold it: $(grep -rlw --exclude-dir='build*' --exclude-dir=.git -- "$word" "$source" | head -n 5)"
+    fi
+    fail "lintian reads \"$word\" in the program, a word of no text of ours: override its line in $overrides, with the reason: $(grep -F "spelling-error-in-binary $word " "$build/lintian.txt")"
+done < <(sed -n -E 's/^I: tarvendoquil: spelling-error-in-binary ([^ ]+) .*/\1/p' "$build/lintian.txt")
+! grep -q '^I: tarvendoquil: unused-override ' "$build/lintian.txt" \
+    || fail "an override in $overrides matches no tag any more (a byte run of machine code moves as the code changes): remove it: $(grep unused-override "$build/lintian.txt")"
+# Every remaining tag (info, pedantic) is one that the README's install section lists with its reason.
 for tag in $(sed -n -E 's/^[IPX]: tarvendoquil: ([a-z0-9-]+).*/\1/p' "$build/lintian.txt" | sort -u); do
     grep -q -- "\`$tag\`" "$source/README.md" || fail "lintian's $tag is not in the README: $(cat "$build/lintian.txt")"
 done

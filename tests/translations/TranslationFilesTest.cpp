@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/support/IsolatedEnvironment.h"
+#include "tests/translations/Typography.h"
 
 #include <QFile>
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QProcess>
 #include <QRegularExpression>
@@ -41,6 +43,10 @@ private Q_SLOTS:
     void placeholdersAndMnemonicsAreKept();
     void loadAndSaveKeepTheirShortcuts_data();
     void loadAndSaveKeepTheirShortcuts();
+    void textsFollowTheLanguagesTypography_data();
+    void textsFollowTheLanguagesTypography();
+    void namesAreListedInTheLanguage_data();
+    void namesAreListedInTheLanguage();
     void templateTranslatesNothing();
     void filesHoldEveryTextOfTheSources_data();
     void filesHoldEveryTextOfTheSources();
@@ -212,6 +218,42 @@ void TranslationFilesTest::loadAndSaveKeepTheirShortcuts()
     QCOMPARE(load.size(), 1);
     QCOMPARE(save.size(), 1);
     QVERIFY2(load != u"s" && save != u"l" && load != save, qPrintable(QStringLiteral("Load on %1, Save on %2").arg(load, save)));
+}
+
+void TranslationFilesTest::textsFollowTheLanguagesTypography_data()
+{
+    addLanguageRows();
+}
+
+// German and French quote as they do, not as English does, and French keeps
+// its no-break spaces.
+void TranslationFilesTest::textsFollowTheLanguagesTypography()
+{
+    QFETCH(QString, language);
+    QStringList faults;
+    for (const Message &message : m_files.value(language)) {
+        for (const QString &fault : typographyFaults(language, message.translation))
+            faults << message.where() + QStringLiteral(": ") + fault;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TranslationFilesTest::namesAreListedInTheLanguage_data()
+{
+    addLanguageRows();
+}
+
+// Several names in a sentence are joined as the translation's own language
+// lists them: the locale that the translation names is of that language.
+void TranslationFilesTest::namesAreListedInTheLanguage()
+{
+    QFETCH(QString, language);
+    QString named;
+    for (const Message &message : m_files.value(language)) {
+        if (message.context == u"UnreadFields" && message.source == u"C")
+            named = message.translation;
+    }
+    QCOMPARE(QLocale(named).language(), QLocale(language).language());
 }
 
 void TranslationFilesTest::templateTranslatesNothing()

@@ -112,6 +112,17 @@ WindowLanguagesTest::WindowLanguagesTest()
                             for (const QTranslator *const translator : QCoreApplication::instance()->findChildren<QTranslator *>())
                                 languages << QLocale::languageToCode(QLocale(translator->language()).language());
                             std::printf("%s\n", languages.isEmpty() ? "none" : qPrintable(languages.join(QLatin1Char(' '))));
+                        }},
+                       // A Save in the window of the locale that the first argument names, whose reads of
+                       // the other arguments' controls failed: the text of each box that refused it.
+                       {"refuseSave", [](const QStringList &arguments) {
+                            speak(QLocale(arguments.value(0)));
+                            const QStringList unread = arguments.mid(1);
+                            const PanelFixture panel([&unread](RecordingDriver &driver) {
+                                for (const QString &control : unread)
+                                    driver.failedReads[driver.ids.at(control.toStdString())] = -EIO;
+                            });
+                            std::fputs(boxesOfSave(*panel.form).join(QLatin1Char('\n')).toUtf8().constData(), stdout);
                         }}});
 }
 
@@ -145,15 +156,15 @@ void WindowLanguagesTest::windowSpeaksTheLanguage_data()
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
                            << "Creative SBLive 5.1 Tarvendoquil (simulierte Karte)" << "3D-Effekt" << "3D-Effekt einschalten"
                            << "&Laden" << "&Speichern" << "CD links und rechts koppeln" << Minus + "0,4 dB"
-                           << "Tarvendoquil, Mischpult für die Creative SB Live! 5.1" << "Karte Nr.: 0" << "Abbrechen";
+                           << "Tarvendoquil, Lautstärkeregler für die Creative SB Live! 5.1" << "Karte Nr.: 0" << "Abbrechen";
     QTest::newRow("de_AT") << QLocale(QLocale::German, QLocale::Austria)
                            << "Creative SBLive 5.1 Tarvendoquil (simulierte Karte)" << "3D-Effekt" << "3D-Effekt einschalten"
                            << "&Laden" << "&Speichern" << "CD links und rechts koppeln" << Minus + "0,4 dB"
-                           << "Tarvendoquil, Mischpult für die Creative SB Live! 5.1" << "Karte Nr.: 0" << "Abbrechen";
+                           << "Tarvendoquil, Lautstärkeregler für die Creative SB Live! 5.1" << "Karte Nr.: 0" << "Abbrechen";
     QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France)
                            << "Creative SBLive 5.1 Tarvendoquil (carte simulée)" << "Effet 3D" << "Activer l’effet 3D"
-                           << "&Charger" << "&Enregistrer" << "CD\u00a0: lier gauche et droite" << Minus + "0,4\u00a0dB"
-                           << "Tarvendoquil, panneau de mixage pour la Creative SB Live! 5.1" << "carte n° : 0" << "Annuler";
+                           << "&Charger" << "&Enregistrer" << "Lier les canaux gauche et droit (CD)" << Minus + "0,4\u00a0dB"
+                           << "Tarvendoquil, table de mixage pour la Creative SB Live! 5.1" << "carte n° : 0" << "Annuler";
 }
 
 void WindowLanguagesTest::windowSpeaksTheLanguage()
@@ -317,29 +328,60 @@ void WindowLanguagesTest::everyShownTextIsTranslatable()
 void WindowLanguagesTest::saveRefusalSpeaksTheLanguage_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("refusal"); // the controls as the driver names them
-    QTest::newRow("C") << QLocale::c()
-                       << "The settings were not saved:\nthe card's \"Aux Playback Volume\", \"Wave LFE Playback Volume\" could not be read.";
-    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
-                           << "Die Einstellungen wurden nicht gespeichert:\nvon der Karte nicht gelesen: \"Aux Playback Volume\", "
-                              "\"Wave LFE Playback Volume\".";
-    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France)
-                           << "Les réglages n’ont pas été enregistrés\u00a0:\nlecture impossible sur la carte\u00a0: "
-                              "\"Aux Playback Volume\", \"Wave LFE Playback Volume\".";
+    QTest::addColumn<QByteArrayList>("unread"); // the controls whose read fails
+    QTest::addColumn<QString>("refusal");       // the controls as the driver names them
+    const QByteArrayList one{CDVolumeControl};
+    const QByteArrayList two{AuxVolumeControl, WaveLFEVolumeControl};
+    const QByteArrayList three{CDVolumeControl, AuxVolumeControl, WaveLFEVolumeControl};
+    const QString english = QStringLiteral("The settings were not saved:\nthe card's %1 could not be read.");
+    // English, untranslated, keeps its own quotes and list whatever the locale would list with.
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        const QByteArray name = locale.name().toLatin1();
+        QTest::addRow("%s, one", name.data()) << locale << one << english.arg("\"CD Playback Volume\"");
+        QTest::addRow("%s, two", name.data()) << locale << two << english.arg("\"Aux Playback Volume\", \"Wave LFE Playback Volume\"");
+        QTest::addRow("%s, three", name.data())
+            << locale << three << english.arg("\"CD Playback Volume\", \"Aux Playback Volume\", \"Wave LFE Playback Volume\"");
+    }
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QString inGerman = QStringLiteral("Die Einstellungen wurden nicht gespeichert:\nDie Karte lieferte keinen Wert für %1.");
+    QTest::newRow("de_DE, one") << german << one << inGerman.arg("„CD Playback Volume“");
+    QTest::newRow("de_DE, two") << german << two << inGerman.arg("„Aux Playback Volume“ und „Wave LFE Playback Volume“");
+    QTest::newRow("de_DE, three") << german << three
+                                  << inGerman.arg("„CD Playback Volume“, „Aux Playback Volume“ und „Wave LFE Playback Volume“");
+    const QLocale french(QLocale::French, QLocale::France);
+    const QString inFrench = QStringLiteral("Les réglages n’ont pas été enregistrés\u00a0:\nlecture impossible sur la carte\u00a0: %1.");
+    QTest::newRow("fr_FR, one") << french << one << inFrench.arg("«\u00a0CD Playback Volume\u00a0»");
+    QTest::newRow("fr_FR, two") << french << two
+                                << inFrench.arg("«\u00a0Aux Playback Volume\u00a0» et «\u00a0Wave LFE Playback Volume\u00a0»");
+    QTest::newRow("fr_FR, three") << french << three
+                                  << inFrench.arg("«\u00a0CD Playback Volume\u00a0», «\u00a0Aux Playback Volume\u00a0» et "
+                                                  "«\u00a0Wave LFE Playback Volume\u00a0»");
 }
 
 // The box that refuses a Save of values the card never gave is the window's
-// text, in its language, all of it.
+// text, in its language, all of it: the names quoted as the language quotes
+// them and listed as it lists, while the line on stderr stays English. In a
+// child, whose stderr holds that line alone.
 void WindowLanguagesTest::saveRefusalSpeaksTheLanguage()
 {
     QFETCH(QLocale, locale);
+    QFETCH(QByteArrayList, unread);
     QFETCH(QString, refusal);
-    speak(locale);
-    const PanelFixture panel([](RecordingDriver &driver) {
-        driver.failedReads[driver.ids.at(AuxVolumeControl)] = -EIO;
-        driver.failedReads[driver.ids.at(WaveLFEVolumeControl)] = -EIO;
-    });
-    QCOMPARE(boxesOfSave(*panel.form), QStringList{refusal});
+    QStringList arguments{locale.name()};
+    QByteArrayList quoted;
+    for (const QByteArray &control : unread) {
+        arguments << QString::fromLatin1(control);
+        quoted << '"' + control + '"';
+    }
+    const ChildResult child = runInChild("refuseSave", arguments);
+    QVERIFY2(child.exited && child.status == 0, child.err.constData());
+    QCOMPARE(QString::fromUtf8(child.out), refusal);
+    // The program's lines, without what Qt's offscreen platform says of the box.
+    QByteArrayList lines;
+    for (const QByteArray &line : child.err.split('\n'))
+        if (line.startsWith("tarvendoquil: "))
+            lines << line;
+    QCOMPARE(lines, QByteArrayList{"tarvendoquil: nothing saved: the card's " + quoted.join(", ") + " could not be read"});
 }
 
 void WindowLanguagesTest::messagesLocale_data()
