@@ -74,7 +74,7 @@ enum class Durability { Cached, Flushed };
 // renames it over name, so a reader sees the old file or the new one, never a
 // part. The rename comes only when every write succeeded: whatever fails, the
 // old file stays as it was and no file of the fresh name is left behind. A side
-// file of ours older than a minute, which a killed writer left, is removed
+// file of name older than a minute, which a killed writer left, is removed
 // first. When it succeeds, written holds the new file, open, if asked for.
 FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &content, Durability durability = Durability::Cached,
                         FileDescriptor *written = nullptr);

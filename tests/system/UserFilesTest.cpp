@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "system/UserFiles.h"
+#include "system/XdgFolders.h"
+#include "tests/support/IsolatedEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The files of ours in the user's folders, the profile and the login entry:
+// the side files that a replace sweeps away, its own, never anybody else's.
+class UserFilesTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object: folders of the program's own, no real card.
+    static void initMain() { isolateTestProgram(); }
+
+private Q_SLOTS:
+    void init();
+    void theSweepTakesOnlyStaleSideFilesOfTheReplacedFile_data();
+    void theSweepTakesOnlyStaleSideFilesOfTheReplacedFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+Q_DECLARE_METATYPE(XdgFolder)
+
+namespace
+{
+constexpr int MaxKiB = 64;
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unread)");
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
+}
+
+// Sets both times of what is at path, a link itself rather than what it
+// leads to, to that many seconds ago.
+bool makeOld(const QString &path, int seconds)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    now.tv_sec -= seconds;
+    const timespec times[2] = {now, now};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+enum class Planted { File, SecondName, Link, Fifo };
+}
+
+Q_DECLARE_METATYPE(Planted)
+
+void UserFilesTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void UserFilesTest::theSweepTakesOnlyStaleSideFilesOfTheReplacedFile_data()
+{
+    QTest::addColumn<XdgFolder>("where");
+    QTest::addColumn<QString>("planted"); // {name}: the replaced file's
+    QTest::addColumn<Planted>("kind");
+    QTest::addColumn<int>("age"); // seconds
+    QTest::addColumn<bool>("goes");
+    const auto config = XdgFolder::Config;
+    const QString own = QStringLiteral("{name}.k2j9x0qz.tarvendoquil-part");
+
+    QTest::newRow("its own, two minutes old") << config << own << Planted::File << 120 << true;
+    QTest::newRow("its own, 30 s old: a writer may be at it") << config << own << Planted::File << 30 << false;
+    QTest::newRow("its own, the longest number") << config << QStringLiteral("{name}.3w5e11264sgsf.tarvendoquil-part") << Planted::File
+                                                 << 120 << true;
+    QTest::newRow("its own, a number of one digit") << config << QStringLiteral("{name}.0.tarvendoquil-part") << Planted::File << 120
+                                                    << true;
+    QTest::newRow("in autostart/, two minutes old") << XdgFolder::Autostart << own << Planted::File << 120 << true;
+    QTest::newRow("in autostart/, 30 s old") << XdgFolder::Autostart << own << Planted::File << 30 << false;
+
+    // Names that another program may give its own files in a shared folder.
+    QTest::newRow("another program's") << config << QStringLiteral("notes.tarvendoquil-part") << Planted::File << 120 << false;
+    QTest::newRow("another file's") << config << QStringLiteral("other.ini.k2j9x0qz.tarvendoquil-part") << Planted::File << 120
+                                    << false;
+    QTest::newRow("a name that only ends in the file's")
+        << config << QStringLiteral("my-{name}.k2j9x0qz.tarvendoquil-part") << Planted::File << 120 << false;
+    QTest::newRow("no number") << config << QStringLiteral("{name}.tarvendoquil-part") << Planted::File << 120 << false;
+    QTest::newRow("an empty number") << config << QStringLiteral("{name}..tarvendoquil-part") << Planted::File << 120 << false;
+    QTest::newRow("capital letters") << config << QStringLiteral("{name}.K2J9X0QZ.tarvendoquil-part") << Planted::File << 120 << false;
+    QTest::newRow("a number longer than ours") << config << QStringLiteral("{name}.3w5e11264sgsf0.tarvendoquil-part") << Planted::File
+                                               << 120 << false;
+    QTest::newRow("two numbers") << config << QStringLiteral("{name}.k2j9.x0qz.tarvendoquil-part") << Planted::File << 120 << false;
+    QTest::newRow("an editor's backup of one") << config << own + QLatin1Char('~') << Planted::File << 120 << false;
+
+    // Our name, but not a file that only we made and only we know.
+    QTest::newRow("a second name of a file kept elsewhere") << config << own << Planted::SecondName << 120 << false;
+    QTest::newRow("a link") << config << own << Planted::Link << 120 << false;
+    QTest::newRow("a FIFO") << config << own << Planted::Fifo << 120 << false;
+}
+
+// A replace in a folder that every program shares (~/.config) removes what a
+// killed writer of that very file left, once no writer can still be at it,
+// and nothing else: no other name, no other shape of name, no link, and no
+// name of a file that has another name too.
+void UserFilesTest::theSweepTakesOnlyStaleSideFilesOfTheReplacedFile()
+{
+    QFETCH(XdgFolder, where);
+    QFETCH(QString, planted);
+    QFETCH(Planted, kind);
+    QFETCH(int, age);
+    QFETCH(bool, goes);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+    const OurFolder folder = ourFolder(where, FolderUse::Write);
+    QCOMPARE(folder.problem, FileRefusal());
+    const QString name = where == XdgFolder::Config ? QStringLiteral("profile.ini") : QStringLiteral("entry.desktop");
+    const QString file = folder.path + QLatin1Char('/') + name;
+    const QString side = folder.path + QLatin1Char('/') + planted.replace(QLatin1StringView("{name}"), name);
+    QVERIFY(writeFile(file, "old"));
+
+    QStringList expected{name};
+    const QString other = folder.path + QStringLiteral("/kept.txt");
+    switch (kind) {
+    case Planted::File:
+        QVERIFY(writeFile(side, "half"));
+        break;
+    case Planted::SecondName:
+        QVERIFY(writeFile(other, "kept"));
+        QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(side).constData()), 0);
+        expected << QStringLiteral("kept.txt");
+        break;
+    case Planted::Link:
+        QVERIFY(writeFile(other, "kept"));
+        QVERIFY(makeOld(other, age));
+        QVERIFY(QFile::link(QStringLiteral("kept.txt"), side));
+        expected << QStringLiteral("kept.txt");
+        break;
+    case Planted::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(side).constData(), 0600), 0);
+        break;
+    }
+    QVERIFY(makeOld(side, age));
+    if (!goes)
+        expected << QFileInfo(side).fileName();
+    expected.sort();
+
+    QCOMPARE(replaceUserFile(file, MaxKiB, Durability::Flushed, [](const QByteArray &) { return QByteArray("new"); }), FileRefusal());
+
+    QCOMPARE(contentOf(file), QByteArray("new"));
+    QCOMPARE(entriesOf(folder.path), expected);
+    if (kind == Planted::SecondName || kind == Planted::Link)
+        QCOMPARE(contentOf(other), QByteArray("kept"));
+}
+
+QTEST_GUILESS_MAIN(UserFilesTest)
+
+#include "UserFilesTest.moc"
