@@ -116,7 +116,20 @@ FileProblem privateFolderProblem(const struct stat &status)
 
 FileProblem makeFolder(const QString &folder)
 {
-    if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST)
+    const QByteArray path = QFile::encodeName(folder);
+    // Closed to others by the mkdir call itself: a folder made open and closed
+    // a moment later could take another user's file in between.
+    if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST)
+        return {};
+    if (errno != ENOENT)
+        return failed("cannot be created", errno);
+    // A missing parent is made first, the same way; one that is there is left as it is.
+    const QString parent = QFileInfo(folder).path();
+    if (parent == folder)
+        return failed("cannot be created", ENOENT);
+    if (const FileProblem problem = makeFolder(parent); !problem.isEmpty())
+        return problem;
+    if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST)
         return {};
     return failed("cannot be created", errno);
 }

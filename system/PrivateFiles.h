@@ -49,8 +49,10 @@ FileProblem privateFolderProblem(const QString &folder);
 // The same for the folder of that status.
 FileProblem privateFolderProblem(const struct stat &status);
 
-// Makes folder with mode 0700. Empty when it is there now, made or found:
-// whatever was found still needs the check.
+// Makes folder, and before it each of its parents that is missing, one after
+// the other, each with mode 0700 in its very mkdir call, so that none is ever
+// open to others. Empty when it is there now, made or found: whatever was
+// found still needs the check.
 FileProblem makeFolder(const QString &folder);
 
 struct SmallFile {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "system/UserFiles.h"
 #include "system/XdgFolders.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/IsolatedEnvironment.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <ctime>
 
 #include <fcntl.h>
@@ -17,7 +19,8 @@
 #include <unistd.h>
 
 // The files of ours in the user's folders, the profile and the login entry:
-// the side files that a replace sweeps away, its own, never anybody else's.
+// the folders made for them closed from the start, and the side files that a
+// replace sweeps away, its own, never anybody else's.
 class UserFilesTest : public QObject
 {
     Q_OBJECT
@@ -25,11 +28,14 @@ class UserFilesTest : public QObject
 public:
     // Before the application object: folders of the program's own, no real card.
     static void initMain() { isolateTestProgram(); }
+    // A child run of this program runs its child body here, instead of the tests.
+    UserFilesTest();
 
 private Q_SLOTS:
     void init();
     void theSweepTakesOnlyStaleSideFilesOfTheReplacedFile_data();
     void theSweepTakesOnlyStaleSideFilesOfTheReplacedFile();
+    void missingFoldersAreClosedInTheirMkdir();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -69,10 +75,50 @@ QStringList entriesOf(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+unsigned modeOf(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? unsigned(status.st_mode) : 0;
+}
+
+// Runs a child body with tests/system/CallLog.cpp preloaded, and gives the
+// calls it logged, with its result.
+struct LoggedRun {
+    ChildResult child;
+    QByteArrayList calls;
+};
+LoggedRun runWithCallLog(const QString &log, const char *body, const QStringList &arguments)
+{
+    QFile::remove(log);
+    qputenv("TARVENDOQUIL_TEST_CALL_LOG", QFile::encodeName(log));
+    qputenv("LD_PRELOAD", QFile::encodeName(QStringLiteral(TARVENDOQUIL_CALL_LOG)));
+    LoggedRun run{runInChild(body, arguments), {}};
+    qunsetenv("LD_PRELOAD");
+    qunsetenv("TARVENDOQUIL_TEST_CALL_LOG");
+    run.calls = contentOf(log).split('\n');
+    run.calls.removeAll(QByteArray());
+    return run;
+}
+
 enum class Planted { File, SecondName, Link, Fifo };
 }
 
 Q_DECLARE_METATYPE(Planted)
+
+UserFilesTest::UserFilesTest()
+{
+    runChildWhenAsked({
+        // The configuration folder to make, under umask 000: the profile's and the login entry's folders.
+        {"makeOurFolders",
+         [](const QStringList &arguments) {
+             ::umask(0);
+             qputenv("XDG_CONFIG_HOME", QFile::encodeName(arguments.value(0)));
+             const FileRefusal config = ourFolder(XdgFolder::Config, FolderUse::Write).problem;
+             const FileRefusal autostart = ourFolder(XdgFolder::Autostart, FolderUse::Write).problem;
+             std::printf("[%s] [%s]\n", qPrintable(config), qPrintable(autostart));
+         }},
+    });
+}
 
 void UserFilesTest::init()
 {
@@ -170,6 +216,35 @@ void UserFilesTest::theSweepTakesOnlyStaleSideFilesOfTheReplacedFile()
     QCOMPARE(entriesOf(folder.path), expected);
     if (kind == Planted::SecondName || kind == Planted::Link)
         QCOMPARE(contentOf(other), QByteArray("kept"));
+}
+
+// Under umask 000 too, the profile's folder, its missing parents and the
+// autostart folder are made closed to others by their mkdir call itself: one
+// made open and closed later could take another user's file in between (one
+// that would run at login).
+void UserFilesTest::missingFoldersAreClosedInTheirMkdir()
+{
+    const QString root = QFileInfo(m_dir->path()).canonicalFilePath();
+    const QString deeper = root + QStringLiteral("/deeper");
+    const QString config = deeper + QStringLiteral("/config");
+    const QString autostart = config + QStringLiteral("/autostart");
+
+    const LoggedRun run = runWithCallLog(root + QStringLiteral("/calls"), "makeOurFolders", {config});
+
+    QVERIFY2(run.child.exited, run.child.err.constData());
+    QCOMPARE(run.child.out, QByteArray("[] []\n"));
+    QByteArrayList made;
+    for (const QByteArray &call : run.calls) {
+        const QByteArrayList parts = call.split(' ');
+        if (parts.value(0) != "mkdir" || !parts.value(1).startsWith(QFile::encodeName(root)))
+            continue;
+        QVERIFY2(parts.value(2) == "700", call.constData());
+        if (parts.value(3) == "0")
+            made << parts.value(1);
+    }
+    QCOMPARE(made, QByteArrayList({QFile::encodeName(deeper), QFile::encodeName(config), QFile::encodeName(autostart)}));
+    for (const QString &folder : {deeper, config, autostart})
+        QCOMPARE(modeOf(folder), unsigned(S_IFDIR | 0700));
 }
 
 QTEST_GUILESS_MAIN(UserFilesTest)
