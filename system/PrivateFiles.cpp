@@ -279,6 +279,11 @@ FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &co
     if (done && ::renameat(folder, sideName.constData(), folder, name.constData()) == 0) {
         if (written)
             *written = std::move(fd);
+        // The rename is in the folder: until the folder is flushed too, a power
+        // loss may bring the old file back. A file system that cannot flush a
+        // folder (EINVAL) keeps it as well as it can.
+        if (durability == Durability::Flushed && ::fsync(folder) != 0 && errno != EINVAL)
+            return failed("was replaced, but its folder cannot be flushed to the disk", errno);
         return {};
     }
     if (done)

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 
@@ -19,8 +21,9 @@
 #include <unistd.h>
 
 // The files of ours in the user's folders, the profile and the login entry:
-// the folders made for them closed from the start, and the side files that a
-// replace sweeps away, its own, never anybody else's.
+// the folders made for them closed from the start, the side files that a
+// replace sweeps away (its own, never anybody else's), and a replace that
+// stays after a power loss.
 class UserFilesTest : public QObject
 {
     Q_OBJECT
@@ -36,12 +39,15 @@ private Q_SLOTS:
     void theSweepTakesOnlyStaleSideFilesOfTheReplacedFile_data();
     void theSweepTakesOnlyStaleSideFilesOfTheReplacedFile();
     void missingFoldersAreClosedInTheirMkdir();
+    void aFlushedReplaceFlushesItsFolderAfterTheRename_data();
+    void aFlushedReplaceFlushesItsFolderAfterTheRename();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 Q_DECLARE_METATYPE(XdgFolder)
+Q_DECLARE_METATYPE(Durability)
 
 namespace
 {
@@ -116,6 +122,13 @@ UserFilesTest::UserFilesTest()
              const FileRefusal config = ourFolder(XdgFolder::Config, FolderUse::Write).problem;
              const FileRefusal autostart = ourFolder(XdgFolder::Autostart, FolderUse::Write).problem;
              std::printf("[%s] [%s]\n", qPrintable(config), qPrintable(autostart));
+         }},
+        // The file to replace, and whether flushed.
+        {"replace",
+         [](const QStringList &arguments) {
+             const Durability durability = arguments.value(1) == QLatin1StringView("flushed") ? Durability::Flushed : Durability::Cached;
+             const FileRefusal problem = replaceUserFile(arguments.value(0), MaxKiB, durability, [](const QByteArray &) { return QByteArray("new"); });
+             std::printf("[%s]\n", qPrintable(problem));
          }},
     });
 }
@@ -245,6 +258,62 @@ void UserFilesTest::missingFoldersAreClosedInTheirMkdir()
     QCOMPARE(made, QByteArrayList({QFile::encodeName(deeper), QFile::encodeName(config), QFile::encodeName(autostart)}));
     for (const QString &folder : {deeper, config, autostart})
         QCOMPARE(modeOf(folder), unsigned(S_IFDIR | 0700));
+}
+
+void UserFilesTest::aFlushedReplaceFlushesItsFolderAfterTheRename_data()
+{
+    QTest::addColumn<Durability>("durability");
+    QTest::addColumn<int>("folderFlushError"); // 0: the system's answer
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QByteArrayList>("calls"); // {folder}, and * for the side file's number
+    const QByteArrayList flushed{"fsync file {folder}/profile.ini.*.tarvendoquil-part 0", "rename profile.ini.*.tarvendoquil-part profile.ini 0",
+                                 "fsync folder {folder} 0"};
+    QTest::newRow("flushed") << Durability::Flushed << 0 << QString() << flushed;
+    // Written at every step of the simulated card: no flush at all.
+    QTest::newRow("cached") << Durability::Cached << 0 << QString() << QByteArrayList{"rename profile.ini.*.tarvendoquil-part profile.ini 0"};
+    // The new file is in place, but may not stay: not a success.
+    QTest::newRow("the folder's flush fails")
+        << Durability::Flushed << EIO << QStringLiteral("it was replaced, but its folder cannot be flushed to the disk: Input/output error")
+        << QByteArrayList{flushed.value(0), flushed.value(1), "fsync folder {folder} 5"};
+    // A file system that cannot flush a folder keeps what it keeps: refusing
+    // there would refuse every Save.
+    QTest::newRow("a file system that cannot flush a folder")
+        << Durability::Flushed << EINVAL << QString() << QByteArrayList{flushed.value(0), flushed.value(1), "fsync folder {folder} 22"};
+}
+
+// A flushed replace (the profile, the login entry) flushes the new file, renames
+// it into place and then flushes the folder that holds the rename: a power
+// loss after the Save must not bring the old file back.
+void UserFilesTest::aFlushedReplaceFlushesItsFolderAfterTheRename()
+{
+    QFETCH(Durability, durability);
+    QFETCH(int, folderFlushError);
+    QFETCH(QString, problem);
+    QFETCH(QByteArrayList, calls);
+    const QString folder = QFileInfo(m_dir->path()).canonicalFilePath() + QStringLiteral("/config");
+    QVERIFY(QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString file = folder + QStringLiteral("/profile.ini");
+    QVERIFY(writeFile(file, "old"));
+
+    if (folderFlushError != 0)
+        qputenv("TARVENDOQUIL_TEST_FOLDER_FSYNC_ERROR", QByteArray::number(folderFlushError));
+    const LoggedRun run = runWithCallLog(m_dir->filePath(QStringLiteral("calls")), "replace",
+                                         {file, durability == Durability::Flushed ? QStringLiteral("flushed") : QStringLiteral("cached")});
+    qunsetenv("TARVENDOQUIL_TEST_FOLDER_FSYNC_ERROR");
+
+    QVERIFY2(run.child.exited, run.child.err.constData());
+    QCOMPARE(run.child.out, "[" + problem.toUtf8() + "]\n");
+    QCOMPARE(contentOf(file), QByteArray("new"));
+    const QRegularExpression number(QStringLiteral("\\.[0-9a-z]+\\.tarvendoquil-part"));
+    QByteArrayList seen;
+    for (const QByteArray &call : run.calls) {
+        if (call.startsWith("fsync ") || call.startsWith("rename "))
+            seen << QString::fromUtf8(call).replace(folder, QStringLiteral("{folder}"))
+                        .replace(number, QStringLiteral(".*.tarvendoquil-part"))
+                        .toUtf8();
+    }
+    QCOMPARE(seen, calls);
+    QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("profile.ini")});
 }
 
 QTEST_GUILESS_MAIN(UserFilesTest)
