@@ -8,18 +8,19 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 // An advisory lock on a file of its own, which orders the writers of the file
 // beside it: cheap, and the kernel drops it when a holder dies. The lock file is
 // opened on first use, in its folder or at its path, without following a link,
-// and kept open.
+// and kept open; the lock belongs to that opening, so two objects exclude each
+// other within one process as across processes.
 //
-// A busy lock is waited for by blocking on it, so that no release is missed
-// however many others wait too; the wait runs on a short-lived helper thread
-// of its own, so that a holder that never lets go costs the caller no more
-// than its patience. While such a helper still waits for a stuck holder, no
-// other is started on that lock file in this process, by this object or any
-// other: the lock is then given up at once, and nothing stays open or started.
+// A busy lock is tried again and again, with a pause that grows, until it is
+// taken or the caller's patience is out; nothing goes on after the call
+// returns. Once a wait ran out, the object only tries until it holds the lock
+// again, so that a holder that is stuck costs a caller who tries at every step
+// (a slider dragged) its patience once, not at each step.
 class LockFile
 {
 public:
@@ -27,7 +28,6 @@ public:
     explicit LockFile(QByteArray name);
     // The lock file at that path, for acquire(patience).
     explicit LockFile(const QString &path);
-    ~LockFile();
     LockFile(const LockFile &) = delete;
     LockFile &operator=(const LockFile &) = delete;
 
@@ -41,18 +41,13 @@ public:
     FileProblem acquire(std::chrono::milliseconds patience);
     void release();
 
-    struct Waiter;
-
 private:
     FileProblem open(int folder);
-    // What names the lock file within the process, whatever object reaches it.
-    QByteArray identityIn(int folder) const;
     static FileProblem stuckFor(std::chrono::milliseconds patience);
-    FileProblem waitFor(int folder, const QByteArray &identity, std::chrono::milliseconds patience);
 
     const QString m_path;
     const QByteArray m_name;
     FileDescriptor m_fd;
-    // The lock as a helper took it, on its own opening of the file; closed to release.
-    FileDescriptor m_waitedFd;
+    // The patience of the last wait, when it ran out and the lock has not been held since.
+    std::optional<std::chrono::milliseconds> m_ranOutAfter;
 };

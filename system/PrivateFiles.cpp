@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -115,7 +116,20 @@ FileProblem privateFolderProblem(const struct stat &status)
 
 FileProblem makeFolder(const QString &folder)
 {
-    if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST)
+    const QByteArray path = QFile::encodeName(folder);
+    // Closed to others by the mkdir call itself: a folder made open and closed
+    // a moment later could take another user's file in between.
+    if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST)
+        return {};
+    if (errno != ENOENT)
+        return failed("cannot be created", errno);
+    // A missing parent is made first, the same way; one that is there is left as it is.
+    const QString parent = QFileInfo(folder).path();
+    if (parent == folder)
+        return failed("cannot be created", ENOENT);
+    if (const FileProblem problem = makeFolder(parent); !problem.isEmpty())
+        return problem;
+    if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST)
         return {};
     return failed("cannot be created", errno);
 }
@@ -165,17 +179,52 @@ SmallFile readSmallRegularFile(const QString &path, int maxKiB)
 
 namespace
 {
-// What ends the name of every side file of ours, so that one left behind by a
-// writer that was killed can be told from anybody else's file.
+// A side file's name: the name of the file it replaces, a dot, a random number
+// in base 36 and this ending, so that one left behind by a writer that was
+// killed can be told from anybody else's file.
 constexpr char SideFileEnding[] = ".tarvendoquil-part";
+constexpr int SideFileBase = 36;
+
+constexpr int digitsOf(std::uint64_t number, int base)
+{
+    int digits = 1;
+    for (; number >= std::uint64_t(base); number /= std::uint64_t(base))
+        ++digits;
+    return digits;
+}
+// The most that a random number of 64 bits takes.
+constexpr int SideFileMaxDigits = digitsOf(std::numeric_limits<std::uint64_t>::max(), SideFileBase);
+
 // Far longer than any write of ours takes.
 constexpr std::int64_t StaleSideFileNs = std::int64_t(60) * 1'000'000'000;
+
+QByteArray sideFileName(const QByteArray &name)
+{
+    return name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), SideFileBase) + SideFileEnding;
+}
+
+// Whether entry has the shape of a name that sideFileName(name) gives: the
+// number as QByteArray::number writes it, in digits and small letters.
+bool isSideFileName(QByteArrayView entry, QByteArrayView name)
+{
+    const QByteArrayView ending(SideFileEnding);
+    if (!entry.startsWith(name) || !entry.endsWith(ending) || entry.size() < name.size() + 1 + ending.size())
+        return false;
+    const QByteArrayView middle = entry.sliced(name.size(), entry.size() - name.size() - ending.size());
+    if (middle.size() < 2 || middle.size() > 1 + SideFileMaxDigits || middle.front() != '.')
+        return false;
+    for (const char c : middle.sliced(1)) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
+            return false;
+    }
+    return true;
+}
 
 // A name beside name that nobody has taken: made exclusively, mode 0600.
 FileDescriptor createSideFile(int folder, const QByteArray &name, QByteArray &sideName)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        sideName = name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + SideFileEnding;
+        sideName = sideFileName(name);
         FileDescriptor fd(::openat(folder, sideName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (fd.isOpen() || errno != EEXIST)
             return fd;
@@ -184,9 +233,12 @@ FileDescriptor createSideFile(int folder, const QByteArray &name, QByteArray &si
     return FileDescriptor();
 }
 
-// Removes the side files of ours in the folder that are older than a writer
-// could be: what a killed writer left. Anything else is left alone.
-void removeStaleSideFiles(int folder)
+// Removes the side files of name in the folder that are older than a writer
+// could be: what a killed writer left. The folder may be shared with every
+// other program (~/.config), so nothing else goes: no file of another name or
+// shape, no link, and no file that has another name too, which is then no
+// side file of ours but a file someone keeps (a backup's hard link, say).
+void removeStaleSideFiles(int folder, const QByteArray &name)
 {
     const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     DIR *const entries = listed < 0 ? nullptr : ::fdopendir(listed);
@@ -198,11 +250,10 @@ void removeStaleSideFiles(int folder)
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     while (const dirent *const entry = ::readdir(entries)) {
-        const QByteArrayView name(entry->d_name);
-        if (!name.endsWith(SideFileEnding))
+        if (!isSideFileName(QByteArrayView(entry->d_name), name))
             continue;
         struct stat status;
-        if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+        if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1
             && status.st_uid == ::geteuid() && nanoseconds(now) - nanoseconds(status.st_mtim) > StaleSideFileNs)
             ::unlinkat(folder, entry->d_name, 0);
     }
@@ -212,7 +263,7 @@ void removeStaleSideFiles(int folder)
 
 FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &content, Durability durability, FileDescriptor *written)
 {
-    removeStaleSideFiles(folder);
+    removeStaleSideFiles(folder, name);
     QByteArray sideName;
     FileDescriptor fd = createSideFile(folder, name, sideName);
     if (!fd.isOpen())
@@ -228,6 +279,11 @@ FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &co
     if (done && ::renameat(folder, sideName.constData(), folder, name.constData()) == 0) {
         if (written)
             *written = std::move(fd);
+        // The rename is in the folder: until the folder is flushed too, a power
+        // loss may bring the old file back. A file system that cannot flush a
+        // folder (EINVAL) keeps it as well as it can.
+        if (durability == Durability::Flushed && ::fsync(folder) != 0 && errno != EINVAL)
+            return failed("was replaced, but its folder cannot be flushed to the disk", errno);
         return {};
     }
     if (done)

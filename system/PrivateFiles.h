@@ -49,8 +49,10 @@ FileProblem privateFolderProblem(const QString &folder);
 // The same for the folder of that status.
 FileProblem privateFolderProblem(const struct stat &status);
 
-// Makes folder with mode 0700. Empty when it is there now, made or found:
-// whatever was found still needs the check.
+// Makes folder, and before it each of its parents that is missing, one after
+// the other, each with mode 0700 in its very mkdir call, so that none is ever
+// open to others. Empty when it is there now, made or found: whatever was
+// found still needs the check.
 FileProblem makeFolder(const QString &folder);
 
 struct SmallFile {
@@ -73,9 +75,13 @@ enum class Durability { Cached, Flushed };
 // Writes content to a file of a fresh name in the folder, with mode 0600, and
 // renames it over name, so a reader sees the old file or the new one, never a
 // part. The rename comes only when every write succeeded: whatever fails, the
-// old file stays as it was and no file of the fresh name is left behind. A side
-// file of ours older than a minute, which a killed writer left, is removed
-// first. When it succeeds, written holds the new file, open, if asked for.
+// old file stays as it was and no file of the fresh name is left behind. A
+// flushed replace flushes the file before the rename and the folder after it,
+// so that neither the old file nor a part comes back after a power loss; when
+// only the folder's flush fails, the new file is in place (and in written) and
+// the problem says so. A side file of name older than a minute, which a killed
+// writer left, is removed first. When it succeeds, written holds the new file,
+// open, if asked for.
 FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &content, Durability durability = Durability::Cached,
                         FileDescriptor *written = nullptr);
 // The same beside a path.

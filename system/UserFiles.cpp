@@ -115,11 +115,10 @@ FileRefusal openFolderProblem(const QString &folder)
 
 FileRefusal readyFolder(const QString &folder, const QString &named)
 {
-    if (!QFileInfo(folder).isDir()) {
-        if (!QDir().mkpath(folder))
-            return named + QStringLiteral(" cannot be created");
-        ::chmod(encoded(folder).constData(), 0700); // as the XDG rules make a configuration folder
-    }
+    // With mode 0700, as the XDG rules make a configuration folder, and so are
+    // its missing parents; a link that leads nowhere is no folder made.
+    if (!QFileInfo(folder).isDir() && (!makeFolder(folder).isEmpty() || !QFileInfo(folder).isDir()))
+        return named + QStringLiteral(" cannot be created");
     struct stat status;
     if (::stat(encoded(folder).constData(), &status) == 0 && status.st_uid != ::geteuid())
         return named + QStringLiteral(" belongs to another user (uid %1)").arg(status.st_uid);

@@ -28,9 +28,10 @@ using FileRefusal = QString;
 // Enough for a dotfiles manager's link to a link; more is a loop.
 inline constexpr int MaxOwnLinks = 8;
 
-// Makes folder with mode 0700 when it is missing, and says why no file of ours
-// may be written there: it cannot be made, is another user's, is open to
-// others for writing, or is not writable. named is how the words call it.
+// Makes folder when it is missing, as makeFolder() does (mode 0700 from the
+// start, its missing parents too), and says why no file of ours may be written
+// there: it cannot be made, is another user's, is open to others for writing,
+// or is not writable. named is how the words call it.
 FileRefusal readyFolder(const QString &folder, const QString &named = QStringLiteral("its folder"));
 
 struct UserFileRead {

@@ -771,18 +771,18 @@ void ProfileCommandsTest::staleSideFileGoesWithTheNextSave()
     const QString stale = testProfileFile() + QStringLiteral(".k2j9x0qz.tarvendoquil-part");
     const QString young = testProfileFile() + QStringLiteral(".a8b7c6.tarvendoquil-part");
     const QString notOurs = testProfileFile() + QStringLiteral(".k2j9x0qz");
+    const QString anotherProgram = QFileInfo(testProfileFile()).path() + QStringLiteral("/notes.tarvendoquil-part");
     const auto removeAll = qScopeGuard([&] {
-        for (const QString &file : {stale, young, notOurs})
+        for (const QString &file : {stale, young, notOurs, anotherProgram})
             QFile::remove(file);
     });
-    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-120);
-    for (const QString &file : {stale, young, notOurs}) {
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString &file : {stale, young, notOurs, anotherProgram}) {
         QFile planted(file);
         QVERIFY(planted.open(QIODevice::WriteOnly));
         QCOMPARE(planted.write("Values=@ByteArray(half"), 22);
         QVERIFY(planted.flush());
-        if (file != young)
-            QVERIFY(planted.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        QVERIFY(planted.setFileTime(now.addSecs(file == young ? -30 : -120), QFileDevice::FileModificationTime));
     }
 
     const ProgramRun save = runCommand({"--save"});
@@ -791,6 +791,7 @@ void ProfileCommandsTest::staleSideFileGoesWithTheNextSave()
     QVERIFY(!QFile::exists(stale));
     QVERIFY(QFile::exists(young));
     QVERIFY(QFile::exists(notOurs));
+    QVERIFY(QFile::exists(anotherProgram));
     QCOMPARE(entryOnDisk(ProfileKey).toByteArray().size(), 38);
 }
 

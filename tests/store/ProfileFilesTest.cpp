@@ -5,7 +5,6 @@
 #include "tests/support/HeldLock.h"
 #include "tests/support/IsolatedEnvironment.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QObject>
@@ -113,9 +112,8 @@ void ProfileFilesTest::chainsOfOwnLinks()
     }
 }
 
-// A second Save while the first one's helper still waits on the stuck lock
-// starts nothing: however many are refused, the panel holds no more threads
-// and descriptors than after the first.
+// Saves that a stuck lock turns away leave nothing behind: however many are
+// refused, the panel holds no more threads and descriptors than after the first.
 void ProfileFilesTest::refusedSavesLeaveThreadsAndDescriptorsFlat()
 {
     const QTemporaryDir folder;
@@ -135,15 +133,14 @@ void ProfileFilesTest::refusedSavesLeaveThreadsAndDescriptorsFlat()
     QCOMPARE(descriptorCount(), descriptors);
 
     ::close(held);
-    // The waiting helper takes the lock, lets it go and ends: its thread and
-    // descriptor go, as does the holder's.
-    QTRY_COMPARE(threadCount(), threads - 1);
-    QTRY_COMPARE(descriptorCount(), descriptors - 2);
+    // Nothing waits on: only the holder's descriptor goes.
+    QCOMPARE(threadCount(), threads);
+    QCOMPARE(descriptorCount(), descriptors - 1);
     QVERIFY(!QFile::exists(profile));
 }
 
-// The holder lets go after the panel gave up: the late helper must not keep
-// the lock, and the panel's next write takes it and lands.
+// The holder lets go after the panel gave up: the panel's next write takes
+// the lock and lands.
 void ProfileFilesTest::writeAfterAGivenUpWaitLands()
 {
     const QTemporaryDir folder;
@@ -157,18 +154,9 @@ void ProfileFilesTest::writeAfterAGivenUpWaitLands()
     QVERIFY(!saveRecord(profile, invertedRecord()).isEmpty());
 
     ::close(held);
-    // Soon after, while the late helper may still be about: while it takes
-    // and lets go of the lock, a write gives up at once, as behind a stuck
-    // holder; after that the write must take the lock. Each try is one write,
-    // and the last one's answer counts.
-    const QDeadlineTimer patience(5000);
-    QString problem;
-    while (!(problem = saveRecord(profile, invertedRecord())).isEmpty() && !patience.hasExpired())
-        QTest::qWait(20);
-    QCOMPARE(problem, QString());
+    QCOMPARE(saveRecord(profile, invertedRecord()), QString());
     QCOMPARE(recordIn(profile), std::optional(invertedRecord()));
-    // The late helper has ended once its thread is gone: it must have let go.
-    QTRY_COMPARE(threadCount(), threads);
+    QCOMPARE(threadCount(), threads);
     QVERIFY(lockIsFree(lock));
     QCOMPARE(saveRecord(profile, unusualRecord()), QString());
     QCOMPARE(recordIn(profile), std::optional(unusualRecord()));
