@@ -205,16 +205,21 @@ void TTrackBar::repeatStep()
 
 // Each whole notch is one line step through the setting rule, as an arrow key
 // would make it: away from the user (up) adds, towards the user subtracts, on
-// the horizontal slider too. The panel has no page to scroll, so a wheel over a
-// slider is always meant for it.
+// the horizontal slider too. A sideways turn (a tilted wheel, a touchpad's
+// sideways swipe) moves it as Qt's own sliders do: right adds, left subtracts;
+// an event that has both counts its vertical part alone, as theirs do. The
+// panel has no page to scroll, so a wheel over a slider is always meant for it.
 void TTrackBar::wheelEvent(QWheelEvent *event)
 {
     event->accept();
     if (m_dragging)
         return;
+    // Qt reports a turn to the left as positive.
+    const QPoint delta = event->angleDelta();
+    const int forward = delta.y() != 0 ? delta.y() : -delta.x();
     // A system that inverts the deltas for natural scrolling says so; the
     // slider follows the wheel itself.
-    const int turned = event->inverted() ? -event->angleDelta().y() : event->angleDelta().y();
+    const int turned = event->inverted() ? -forward : forward;
     // What was turned the other way before does not hold back a turn back.
     if ((turned > 0 && m_wheelTurned < 0) || (turned < 0 && m_wheelTurned > 0))
         m_wheelTurned = 0;

@@ -93,7 +93,7 @@ private:
     int m_dragGrip = 0; // pointer offset from the thumb's leading edge when the drag began
     int m_repeatDirection = 0;
     QPoint m_pointer;
-    // What a touchpad has turned of a notch so far, away from the user positive.
+    // What a touchpad has turned of a notch so far, away from the user or to the right positive.
     int m_wheelTurned = 0;
     QTimer m_repeat{this};
 };

@@ -354,8 +354,25 @@ void TrackBarTest::wheel_data()
                                                        << QList<int>{0};
     // Natural scrolling: the system reports the turn away from the user as negative, and says so.
     QTest::newRow("inverted deltas, turned away") << "wave" << 50 << QList<QPoint>{-notch} << true << QList<int>{51};
-    QTest::newRow("a sideways wheel") << "wave" << 50 << QList<QPoint>{{120, 0}, {-240, 0}} << false << QList<int>{};
-    QTest::newRow("depth: a sideways wheel") << "depth" << 1 << QList<QPoint>{{120, 0}} << false << QList<int>{};
+    // Sideways: Qt reports a turn to the left as positive; right adds, left subtracts.
+    const QPoint right(-120, 0);
+    QTest::newRow("sideways right, then left") << "wave" << 50 << QList<QPoint>{right, -right} << false << QList<int>{51, 50};
+    QTest::newRow("sideways, two notches left in one event") << "wave in tens" << 50 << QList<QPoint>{-2 * right} << false
+                                                             << QList<int>{40, 30};
+    QTest::newRow("depth: sideways right, then left") << "depth" << 1 << QList<QPoint>{right, -right} << false << QList<int>{2, 1};
+    QTest::newRow("depth: sideways left past the end") << "depth" << 1 << QList<QPoint>{-right, -right} << false << QList<int>{0};
+    QTest::newRow("a touchpad's sideways deltas adding up to a notch") << "AC'97" << 10 << QList<QPoint>{{-40, 0}, {-40, 0}, {-40, 0}}
+                                                                       << false << QList<int>{11};
+    // One sum for both ways of turning: half a notch up and half a notch right make one.
+    QTest::newRow("half up, half right") << "wave" << 50 << QList<QPoint>{{0, 60}, {-60, 0}} << false << QList<int>{51};
+    QTest::newRow("most of a notch up, then a notch left: the turn back steps at once")
+        << "AC'97" << 10 << QList<QPoint>{{0, 100}, -right} << false << QList<int>{9};
+    // An event with both parts counts its vertical part alone, as Qt's own sliders do.
+    QTest::newRow("both at once: up and twice right") << "wave" << 50 << QList<QPoint>{{-240, 120}} << false << QList<int>{51};
+    QTest::newRow("both at once: down and twice right") << "wave" << 50 << QList<QPoint>{{-240, -120}} << false << QList<int>{49};
+    QTest::newRow("both at once: a little up and a notch left") << "wave" << 50 << QList<QPoint>{{120, 40}, {120, 40}, {120, 40}}
+                                                                << false << QList<int>{51};
+    QTest::newRow("inverted deltas, sideways") << "wave" << 50 << QList<QPoint>{right} << true << QList<int>{49};
 }
 
 void TrackBarTest::wheel()
