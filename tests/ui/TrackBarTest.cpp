@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/support/IsolatedEnvironment.h"
+#include "tests/ui/TrackBarShapes.h"
 #include "ui/TTrackBar.h"
 
 #include <QApplication>
@@ -39,54 +40,6 @@ private Q_SLOTS:
 
 namespace
 {
-// What the window gives its sliders, by the kinds it has.
-struct Shape {
-    Qt::Orientation orientation;
-    QSize size;
-    int maximum;
-    int frequency;
-    TTrackBar::TickSide side;
-    int line;
-};
-
-// Master, CD and AUX: 180 px tall, so 170 px of travel for 31 steps, 5.48 px a step.
-const Shape Ac97{Qt::Vertical, {30, 180}, 31, 1, TTrackBar::TicksLeft, 1};
-// The wave sliders: 200 px tall, so 190 px of travel for 100 steps, 1.9 px a step.
-const Shape Wave{Qt::Vertical, {30, 200}, 100, 5, TTrackBar::TicksRight, 1};
-// Wave Front left, which steps by ten.
-const Shape WaveTens{Qt::Vertical, {30, 200}, 100, 5, TTrackBar::TicksLeft, 10};
-// Wave Center and LFE, wider, with ticks on both sides.
-const Shape WaveWide{Qt::Vertical, {50, 200}, 100, 5, TTrackBar::TicksBothSides, 1};
-// The 3D depth: 214 px wide, so 204 px of travel for 3 steps, 68 px a step.
-const Shape Depth{Qt::Horizontal, {214, 33}, 3, 1, TTrackBar::TicksBelow, 1};
-
-const Shape &shapeNamed(const QString &name)
-{
-    static const QHash<QString, const Shape *> shapes{
-        {"AC'97", &Ac97}, {"wave", &Wave}, {"wave in tens", &WaveTens}, {"wide wave", &WaveWide}, {"depth", &Depth}};
-    return *shapes.value(name);
-}
-
-// A slider alone in a plain parent, with the settings that the window gives one
-// of that shape; every slider steps a page by 5, only the depth highlights.
-struct BareTrackBar {
-    explicit BareTrackBar(const Shape &shape, int position)
-    {
-        track->setOrientation(shape.orientation);
-        track->resize(shape.size);
-        track->setRange(0, shape.maximum);
-        track->setTickFrequency(shape.frequency);
-        track->setTickSide(shape.side);
-        track->setSingleStep(shape.line);
-        track->setPageStep(5);
-        track->setSelMode(&shape == &Depth);
-        track->setValue(position);
-    }
-
-    QWidget parent;
-    TTrackBar *const track = new TTrackBar(&parent);
-};
-
 // A point on the slider's centre line, in pixels from its top or left edge.
 QPoint onTrack(const TTrackBar &slider, int along)
 {
