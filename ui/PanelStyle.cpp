@@ -12,6 +12,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -132,6 +133,11 @@ bool asks(const QStyleOptionComplex &option, QStyle::SubControl part)
 }
 }
 
+PanelStyle::PanelStyle(Served served)
+    : m_served(std::move(served))
+{
+}
+
 QColor PanelStyle::focusFrameColour(const QPalette &palette)
 {
     const QColor base = palette.color(QPalette::Base);
@@ -152,6 +158,10 @@ void PanelStyle::drawFocusFrame(const QStyleOption &option, QPainter *painter)
 void PanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {
+    if (!serves(widget)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
     switch (element) {
     case PE_FrameFocusRect:
         drawFocusFrame(*option, painter);
@@ -171,7 +181,7 @@ void PanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
 void PanelStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const auto *const box = qstyleoption_cast<const QStyleOptionButton *>(option);
-    if (element != CE_CheckBox || !box || (box->state & State_HasFocus) == 0) {
+    if (element != CE_CheckBox || !box || (box->state & State_HasFocus) == 0 || !serves(widget)) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
@@ -185,7 +195,9 @@ void PanelStyle::drawControl(ControlElement element, const QStyleOption *option,
 void PanelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                     const QWidget *widget) const
 {
-    if (const auto *const box = qstyleoption_cast<const QStyleOptionGroupBox *>(option); box && control == CC_GroupBox)
+    if (!serves(widget))
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    else if (const auto *const box = qstyleoption_cast<const QStyleOptionGroupBox *>(option); box && control == CC_GroupBox)
         drawGroupBox(*box, painter, widget);
     else if (const auto *const bar = qstyleoption_cast<const QStyleOptionSlider *>(option); bar && control == CC_ScrollBar)
         drawScrollBar(*bar, painter, widget);
@@ -198,7 +210,7 @@ void PanelStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
 QRect PanelStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part, const QWidget *widget) const
 {
     const auto *const slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
-    if (control != CC_Slider || !slider)
+    if (control != CC_Slider || !slider || !serves(widget))
         return QProxyStyle::subControlRect(control, option, part, widget);
     const SliderGeometry geometry(*slider);
     switch (part) {
@@ -219,7 +231,7 @@ QStyle::SubControl PanelStyle::hitTestComplexControl(ComplexControl control, con
                                                      const QWidget *widget) const
 {
     const auto *const slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
-    if (control != CC_Slider || !slider)
+    if (control != CC_Slider || !slider || !serves(widget))
         return QProxyStyle::hitTestComplexControl(control, option, point, widget);
     const SliderGeometry geometry(*slider);
     if (geometry.thumb().contains(point))

@@ -3,6 +3,8 @@
 
 #include <QProxyStyle>
 
+#include <functional>
+
 class QStyleOptionGroupBox;
 class QStyleOptionSlider;
 
@@ -33,6 +35,10 @@ class QStyleOptionSlider;
 //   stands out against the panel's blue and against the edits' background
 //   alike, where the base style's dotted or tinted frame is hard to see.
 // Nothing is translucent or a gradient, and no picture is loaded.
+//
+// It acts for the widgets that it serves alone: set for the whole application
+// (a widget's style goes to none of its children), it serves the panel's
+// window, and message boxes, menus and tooltips keep the base style's look.
 class PanelStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -50,6 +56,13 @@ public:
     // where a slider's option asks for it among its sub-controls.
     static constexpr SubControl SC_SliderSelection = SC_CustomBase;
 
+    // Whether a widget is painted in the panel's way; the widget is null where
+    // something is drawn for no widget in particular.
+    using Served = std::function<bool(const QWidget *widget)>;
+
+    // Over the application's chosen style, serving every widget unless served says otherwise.
+    explicit PanelStyle(Served served = {});
+
     // Black or white, whichever stands further from the palette's Base (the
     // edits' background); either stands at least 3:1 against the panel's blue.
     static QColor focusFrameColour(const QPalette &palette);
@@ -66,8 +79,11 @@ public:
                                      const QWidget *widget) const override;
 
 private:
+    bool serves(const QWidget *widget) const { return !m_served || m_served(widget); }
     static void drawFocusFrame(const QStyleOption &option, QPainter *painter);
     void drawGroupBox(const QStyleOptionGroupBox &box, QPainter *painter, const QWidget *widget) const;
     void drawScrollBar(const QStyleOptionSlider &bar, QPainter *painter, const QWidget *widget) const;
     static void drawSlider(const QStyleOptionSlider &slider, QPainter *painter);
+
+    const Served m_served;
 };

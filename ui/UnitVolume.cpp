@@ -14,13 +14,11 @@
 #include "ui/WindowCaption.h"
 #include "ui_UnitVolume.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QIcon>
-#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
-#include <QScrollBar>
 #include <QWindow>
 
 // The pictures are built in as XPM arrays: read directly, without looking for
@@ -42,8 +40,24 @@ constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
 // until the window manager has framed the window.
 constexpr QSize NominalFrame(531, 463);
 
+// Group boxes, scroll bars and sliders painted without images or worker
+// threads, and a focus that can be seen on the blue: the panel's style for the
+// whole application, as Qt gives a widget's style to none of its children, set
+// before the components exist so that none is polished twice. It paints the
+// components of the panel's windows alone; message boxes, the menu and
+// tooltips keep the look of the style that the application chose.
+void usePanelStyle()
+{
+    if (qobject_cast<const PanelStyle *>(QApplication::style()))
+        return;
+    QApplication::setStyle(new PanelStyle([](const QWidget *widget) {
+        return widget && qobject_cast<const TFormVolume *>(widget->window());
+    }));
+}
+
 std::unique_ptr<Ui::FormVolume> buildComponents(QWidget *form)
 {
+    usePanelStyle();
     auto ui = std::make_unique<Ui::FormVolume>();
     ui->setupUi(form);
     return ui;
@@ -124,19 +138,6 @@ TFormVolume::TFormVolume(QWidget *parent)
     setWindowIcon(iconWithDoubleSize(Pictures::WindowIcon));
     setWindowTitle(captionForCard(windowTitle(), installedDriver().isSimulated()));
     setFixedSize(size());
-
-    // Group boxes and scroll bars painted without images or worker threads,
-    // and a focus that can be seen on the blue.
-    auto *const panelStyle = new PanelStyle;
-    panelStyle->setParent(this);
-    const auto drawnByPanelStyle = [](const QWidget *part) {
-        return qobject_cast<const QGroupBox *>(part) || qobject_cast<const QScrollBar *>(part) || qobject_cast<const TTrackBar *>(part)
-            || qobject_cast<const QCheckBox *>(part) || qobject_cast<const QLineEdit *>(part);
-    };
-    for (QWidget *const part : findChildren<QWidget *>()) {
-        if (drawnByPanelStyle(part))
-            part->setStyle(panelStyle);
-    }
 
     // No component has a menu of its own: every request goes up to the window.
     for (QWidget *const child : findChildren<QWidget *>())

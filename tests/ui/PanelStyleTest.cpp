@@ -6,6 +6,7 @@
 #include "ui/UnitVolume.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -13,7 +14,9 @@
 #include <QObject>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSlider>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QTest>
 
@@ -45,6 +48,7 @@ private Q_SLOTS:
     void focusColourStandsOutOnAnyEntryField();
     void focusFrameInTheWindow_data();
     void focusFrameInTheWindow();
+    void otherWindowsKeepTheChosenStyle();
 };
 
 namespace
@@ -591,6 +595,53 @@ void PanelStyleTest::focusFrameInTheWindow()
     QCOMPARE(entryField, form.EditWRearR->palette().color(QPalette::Base));
     QVERIFY2(::contrastRatio(QColor(frame), blue) >= 3.0, qPrintable(QColor(frame).name()));
     QVERIFY2(::contrastRatio(QColor(frame), entryField) >= 3.0, qPrintable(QColor(frame).name()));
+}
+
+// The window gives the whole application the panel's style, once: its own
+// components paint in the panel's way, another window, such as a message box
+// beside it, as the application's chosen style paints it.
+void PanelStyleTest::otherWindowsKeepTheChosenStyle()
+{
+    const PanelFixture panel;
+    const auto *const style = qobject_cast<const PanelStyle *>(QApplication::style());
+    QVERIFY(style);
+    for (const QWidget *const component : panel.form->findChildren<QWidget *>())
+        QVERIFY2(!component->testAttribute(Qt::WA_SetStyle), qPrintable(component->objectName()));
+
+    // A window of the parts that the panel paints its own way: a group box, an
+    // edit with the focus, a check box, a scroll bar; with each part given the
+    // style, or left to the application's.
+    const auto grabbed = [](QStyle *own) {
+        QWidget window;
+        window.resize(220, 140);
+        QGroupBox group(QStringLiteral("Group"), &window);
+        group.setGeometry(10, 10, 200, 90);
+        QLineEdit edit(QStringLiteral("text"), &group);
+        edit.setGeometry(10, 25, 80, 24);
+        QCheckBox box(QStringLiteral("Box"), &group);
+        box.setGeometry(100, 25, 80, 24);
+        QScrollBar bar(Qt::Horizontal, &window);
+        bar.setGeometry(10, 110, 200, 16);
+        if (own) {
+            for (QWidget *const part : std::initializer_list<QWidget *>{&window, &group, &edit, &box, &bar})
+                part->setStyle(own);
+        }
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return QImage();
+        edit.setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([&] { return edit.hasFocus(); }))
+            return QImage();
+        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const std::unique_ptr<QStyle> chosen(QStyleFactory::create(style->baseStyle()->name()));
+    QVERIFY(chosen);
+    const QImage asTheApplication = grabbed(nullptr);
+    QVERIFY(!asTheApplication.isNull());
+    QCOMPARE(asTheApplication, grabbed(chosen.get()));
+    // The panel's own way differs there, so the comparison above can tell them apart.
+    PanelStyle everywhere;
+    QVERIFY(grabbed(&everywhere) != asTheApplication);
 }
 
 QTEST_MAIN(PanelStyleTest)
