@@ -12,7 +12,6 @@
 #include "ui/ScreenPlacement.h"
 #include "ui/TTrackBar.h"
 #include "ui/WindowCaption.h"
-#include "ui_UnitVolume.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,13 +54,6 @@ void usePanelStyle()
     }));
 }
 
-std::unique_ptr<Ui::FormVolume> buildComponents(QWidget *form)
-{
-    usePanelStyle();
-    auto ui = std::make_unique<Ui::FormVolume>();
-    ui->setupUi(form);
-    return ui;
-}
 
 // The text area's first two lines: the program and its version.
 QString aboutText()
@@ -82,57 +74,9 @@ QIcon iconWithDoubleSize(const char *const picture[])
 
 TFormVolume::TFormVolume(QWidget *parent)
     : QWidget(parent, FrameFlags)
-    , m_ui(buildComponents(this))
-    , GroupBoxMaster(m_ui->GroupBoxMaster)
-    , TrackBarMasterL(m_ui->TrackBarMasterL)
-    , TrackBarMasterR(m_ui->TrackBarMasterR)
-    , EditWCenter(m_ui->EditWCenter)
-    , EditWLFE(m_ui->EditWLFE)
-    , EditCDL(m_ui->EditCDL)
-    , EditCDR(m_ui->EditCDR)
-    , EditMasterL(m_ui->EditMasterL)
-    , EditMasterR(m_ui->EditMasterR)
-    , EditAUXL(m_ui->EditAUXL)
-    , EditAUXR(m_ui->EditAUXR)
-    , EditWFrontL(m_ui->EditWFrontL)
-    , EditWFrontR(m_ui->EditWFrontR)
-    , EditWRearL(m_ui->EditWRearL)
-    , EditWRearR(m_ui->EditWRearR)
-    , GroupBoxWFCRLFE(m_ui->GroupBoxWFCRLFE)
-    , CheckBoxAUXR(m_ui->CheckBoxAUXR)
-    , CheckBoxAUXB(m_ui->CheckBoxAUXB)
-    , CheckBoxAUXL(m_ui->CheckBoxAUXL)
-    , CheckBoxWFrontB(m_ui->CheckBoxWFrontB)
-    , CheckBoxWRearB(m_ui->CheckBoxWRearB)
+    , Ui::FormVolume()
     , ImageListVolume{QPixmap(Pictures::ImageListVolume)}
-    , MenuItemSave(m_ui->MenuItemSave)
-    , MenuItemLoad(m_ui->MenuItemLoad)
-    , MenuVolume(m_ui->MenuVolume)
-    , CheckBoxMasterR(m_ui->CheckBoxMasterR)
-    , CheckBoxMasterL(m_ui->CheckBoxMasterL)
-    , CheckBoxMasterB(m_ui->CheckBoxMasterB)
-    , CheckBoxCDB(m_ui->CheckBoxCDB)
-    , CheckBoxCDR(m_ui->CheckBoxCDR)
-    , CheckBoxCDL(m_ui->CheckBoxCDL)
-    , GroupBoxCD(m_ui->GroupBoxCD)
-    , TrackBarCDL(m_ui->TrackBarCDL)
-    , TrackBarCDR(m_ui->TrackBarCDR)
-    , GroupBoxAUX(m_ui->GroupBoxAUX)
-    , TrackBarAUXL(m_ui->TrackBarAUXL)
-    , TrackBarAUXR(m_ui->TrackBarAUXR)
-    , TrackBarWFrontL(m_ui->TrackBarWFrontL)
-    , TrackBarWFrontR(m_ui->TrackBarWFrontR)
-    , TrackBarWCenter(m_ui->TrackBarWCenter)
-    , TrackBarWRearL(m_ui->TrackBarWRearL)
-    , TrackBarWRearR(m_ui->TrackBarWRearR)
-    , TrackBarWLFE(m_ui->TrackBarWLFE)
-    , GroupBox3D(m_ui->GroupBox3D)
-    , TrackBarEffectDepth(m_ui->TrackBarEffectDepth)
-    , CheckBoxEnable3D(m_ui->CheckBoxEnable3D)
-    , Label0(m_ui->Label0)
-    , Label3(m_ui->Label3)
-    , MemoAbout(m_ui->MemoAbout)
-    , m_components(findPanelComponents(*this))
+    , m_components(buildComponents())
 {
     MemoAbout->setPlainText(aboutText());
     setWindowIcon(iconWithDoubleSize(Pictures::WindowIcon));
@@ -167,6 +111,13 @@ TFormVolume::TFormVolume(QWidget *parent)
 }
 
 TFormVolume::~TFormVolume() = default;
+
+PanelComponents TFormVolume::buildComponents()
+{
+    usePanelStyle();
+    setupUi(this);
+    return findPanelComponents(*this);
+}
 
 void TFormVolume::bindEvents()
 {
