@@ -1,23 +1,37 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ui/TTrackBar.h"
 
+#include "ui/PanelStyle.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace
 {
-// Room between the widget's edge and the thumb at either end of the track.
-constexpr int Margin = 2;
-constexpr int GrooveBreadth = 6;
+QSlider::TickPosition tickPositionOf(TTrackBar::TickSide side, int frequency)
+{
+    if (frequency <= 0)
+        return QSlider::NoTicks;
+    switch (side) {
+    case TTrackBar::TicksBothSides:
+        return QSlider::TicksBothSides;
+    case TTrackBar::TicksRight:
+        return QSlider::TicksRight;
+    case TTrackBar::TicksLeft:
+        return QSlider::TicksLeft;
+    }
+    return QSlider::NoTicks;
+}
 }
 
 TTrackBar::TTrackBar(QWidget *parent)
@@ -64,16 +78,39 @@ void TTrackBar::sliderChange(SliderChange change)
     QAbstractSlider::sliderChange(change);
 }
 
-int TTrackBar::span() const
+void TTrackBar::initStyleOption(QStyleOptionSlider *option) const
 {
-    const int length = orientation() == Qt::Vertical ? height() : width();
-    return std::max(length - ThumbLength - 2 * Margin, 0);
+    option->initFrom(this);
+    option->subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (m_tickFrequency > 0)
+        option->subControls |= QStyle::SC_SliderTickmarks;
+    if (m_selMode)
+        option->subControls |= PanelStyle::SC_SliderSelection;
+    if (m_dragging) {
+        option->activeSubControls = QStyle::SC_SliderHandle;
+        option->state |= QStyle::State_Sunken;
+    }
+    option->orientation = orientation();
+    if (orientation() == Qt::Horizontal)
+        option->state |= QStyle::State_Horizontal;
+    option->minimum = minimum();
+    option->maximum = maximum();
+    option->sliderPosition = sliderPosition();
+    option->sliderValue = value();
+    option->singleStep = singleStep();
+    option->pageStep = pageStep();
+    // Vertical sliders grow upwards, so their minimum sits at the far end; the
+    // horizontal one has its minimum on the left in either layout direction.
+    option->upsideDown = orientation() == Qt::Vertical;
+    option->tickPosition = tickPositionOf(m_tickSide, m_tickFrequency);
+    option->tickInterval = m_tickFrequency;
 }
 
-// Vertical sliders grow upwards, so their minimum sits at the far end.
-int TTrackBar::thumbOffset(int position) const
+QRect TTrackBar::partRect(QStyle::SubControl part) const
 {
-    return Margin + QStyle::sliderPositionFromValue(minimum(), maximum(), position, span(), orientation() == Qt::Vertical);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, part, this);
 }
 
 int TTrackBar::along(QPoint point) const
@@ -81,28 +118,39 @@ int TTrackBar::along(QPoint point) const
     return orientation() == Qt::Vertical ? point.y() : point.x();
 }
 
+int TTrackBar::lengthOf(const QRect &rect) const
+{
+    return orientation() == Qt::Vertical ? rect.height() : rect.width();
+}
+
+int TTrackBar::valueFromThumbStart(int start) const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect groove = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+    const QRect thumb = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    const int span = std::max(lengthOf(groove) - lengthOf(thumb), 0);
+    return QStyle::sliderValueFromPosition(option.minimum, option.maximum, start - along(groove.topLeft()), span, option.upsideDown);
+}
+
 QRect TTrackBar::thumbRect() const
 {
-    const int offset = thumbOffset(value());
-    if (orientation() == Qt::Vertical)
-        return {(width() - ThumbBreadth) / 2, offset, ThumbBreadth, ThumbLength};
-    return {offset, (height() - ThumbBreadth) / 2, ThumbLength, ThumbBreadth};
+    return partRect(QStyle::SC_SliderHandle);
 }
 
 int TTrackBar::valueAt(QPoint point) const
 {
-    return QStyle::sliderValueFromPosition(minimum(), maximum(), along(point) - Margin - ThumbLength / 2, span(),
-                                           orientation() == Qt::Vertical);
+    return valueFromThumbStart(along(point) - lengthOf(thumbRect()) / 2);
 }
 
 int TTrackBar::directionTo(QPoint point) const
 {
-    const int offset = thumbOffset(value());
+    const QRect thumb = thumbRect();
     // Above a vertical thumb lie larger positions, left of a horizontal one smaller.
     const int toward = orientation() == Qt::Vertical ? 1 : -1;
-    if (along(point) < offset)
+    if (along(point) < along(thumb.topLeft()))
         return toward;
-    if (along(point) >= offset + ThumbLength)
+    if (along(point) >= along(thumb.topLeft()) + lengthOf(thumb))
         return -toward;
     return 0;
 }
@@ -147,10 +195,14 @@ void TTrackBar::mousePressEvent(QMouseEvent *event)
         return;
     }
     const QPoint point = event->position().toPoint();
-    if (thumbRect().contains(point)) {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    if (style()->hitTestComplexControl(QStyle::CC_Slider, &option, point, this) == QStyle::SC_SliderHandle) {
         m_dragging = true;
-        m_dragGrip = along(point) - thumbOffset(value());
+        m_dragGrip = along(point) - along(thumbRect().topLeft());
         setSliderDown(true);
+        // A style may show the thumb held.
+        update();
         return;
     }
     m_repeatDirection = directionTo(point);
@@ -167,8 +219,7 @@ void TTrackBar::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
     if (m_dragging) {
-        setValue(QStyle::sliderValueFromPosition(minimum(), maximum(), along(point) - m_dragGrip - Margin, span(),
-                                                 orientation() == Qt::Vertical));
+        setValue(valueFromThumbStart(along(point) - m_dragGrip));
     } else if (m_repeat.isActive()) {
         m_pointer = point;
     } else {
@@ -186,6 +237,7 @@ void TTrackBar::mouseReleaseEvent(QMouseEvent *event)
     if (m_dragging) {
         m_dragging = false;
         setSliderDown(false);
+        update();
         // The end of a drag is an event of its own, even where the thumb came back to its start.
         Q_EMIT OnChange(this);
     }
@@ -205,16 +257,21 @@ void TTrackBar::repeatStep()
 
 // Each whole notch is one line step through the setting rule, as an arrow key
 // would make it: away from the user (up) adds, towards the user subtracts, on
-// the horizontal slider too. The panel has no page to scroll, so a wheel over a
-// slider is always meant for it.
+// the horizontal slider too. A sideways turn (a tilted wheel, a touchpad's
+// sideways swipe) moves it as Qt's own sliders do: right adds, left subtracts;
+// an event that has both counts its vertical part alone, as theirs do. The
+// panel has no page to scroll, so a wheel over a slider is always meant for it.
 void TTrackBar::wheelEvent(QWheelEvent *event)
 {
     event->accept();
     if (m_dragging)
         return;
+    // Qt reports a turn to the left as positive.
+    const QPoint delta = event->angleDelta();
+    const int forward = delta.y() != 0 ? delta.y() : -delta.x();
     // A system that inverts the deltas for natural scrolling says so; the
     // slider follows the wheel itself.
-    const int turned = event->inverted() ? -event->angleDelta().y() : event->angleDelta().y();
+    const int turned = event->inverted() ? -forward : forward;
     // What was turned the other way before does not hold back a turn back.
     if ((turned > 0 && m_wheelTurned < 0) || (turned < 0 && m_wheelTurned > 0))
         m_wheelTurned = 0;
@@ -246,51 +303,16 @@ QRect TTrackBar::uncoveredRect() const
 void TTrackBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPalette &pal = palette();
-    painter.fillRect(rect(), pal.window());
-
-    const bool vertical = orientation() == Qt::Vertical;
-    const int centre = (vertical ? width() : height()) / 2;
-    // A rectangle from one position's thumb centre to another's, breadth wide and centred at across.
-    const auto band = [&](int from, int to, int across, int breadth) {
-        const int a = thumbOffset(from) + ThumbLength / 2;
-        const int b = thumbOffset(to) + ThumbLength / 2;
-        const int start = std::min(a, b);
-        const int length = std::abs(a - b) + 1;
-        return vertical ? QRect(across - breadth / 2, start, breadth, length) : QRect(start, across - breadth / 2, length, breadth);
-    };
-
-    qDrawShadePanel(&painter, band(minimum(), maximum(), centre, GrooveBreadth), pal, true, 1, &pal.brush(QPalette::Base));
-    if (m_selMode && m_selEnd != m_selStart)
-        painter.fillRect(band(m_selStart, m_selEnd, centre, GrooveBreadth - 2), pal.highlight());
-
-    if (m_tickFrequency > 0) {
-        painter.setPen(pal.color(QPalette::WindowText));
-        const int gap = ThumbBreadth / 2 + 1;
-        const int before = centre - gap - TickLength; // left or above
-        const int after = centre + gap; // right or below
-        for (int position = minimum(); position <= maximum(); position += m_tickFrequency) {
-            const int at = thumbOffset(position) + ThumbLength / 2;
-            const auto tick = [&](int from) {
-                if (vertical)
-                    painter.drawLine(from, at, from + TickLength - 1, at);
-                else
-                    painter.drawLine(at, from, at, from + TickLength - 1);
-            };
-            if (m_tickSide != TicksRight)
-                tick(before);
-            if (m_tickSide != TicksLeft)
-                tick(after);
-        }
-    }
-
-    qDrawShadePanel(&painter, thumbRect(), pal, false, 1, &pal.brush(QPalette::Button));
-
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    // The focus frame goes round the part of the slider that shows, apart.
+    option.state &= ~QStyle::State_HasFocus;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = uncoveredRect();
-        option.backgroundColor = pal.color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = uncoveredRect();
+        focus.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }

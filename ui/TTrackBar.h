@@ -4,14 +4,21 @@
 #include <QAbstractSlider>
 #include <QPoint>
 #include <QRect>
+#include <QStyle>
 #include <QTimer>
+
+class QStyleOptionSlider;
 
 // The panel's slider. It differs from QSlider where the panel needs it to:
 // arrow and page keys only (no Home/End), a click on the track moves one page,
 // holding the button there repeats line steps every 400 ms until the thumb
 // reaches the pointer, the end of a drag raises OnChange once more, ticks on a
-// chosen side, a small fixed thumb, an optional highlight from the minimum to
-// the thumb, and a wheel that steps by lines as the arrow keys do.
+// chosen side, an optional highlight from the minimum to the thumb, and a
+// wheel that steps by lines as the arrow keys do.
+//
+// Its style paints it and places its parts, from a QStyleOptionSlider as
+// QSlider's does (PanelStyle: a small fixed thumb); where the thumb is and
+// what a press hits come from the same place.
 //
 // Setting the position from code follows QAbstractSlider::setValue: the value is
 // limited to the range, an unchanged value is silent, otherwise it is stored,
@@ -36,9 +43,6 @@ public:
     };
     Q_ENUM(TickSide)
 
-    static constexpr int ThumbLength = 6; // along the track
-    static constexpr int ThumbBreadth = 12; // across the track
-    static constexpr int TickLength = 3;
     static constexpr int RepeatInterval = 400; // ms
     // One notch of a mouse wheel, in the eighths of a degree that Qt reports.
     static constexpr int WheelNotch = 120;
@@ -60,6 +64,9 @@ public:
     QRect thumbRect() const;
     int valueAt(QPoint point) const;
 
+    // What the style paints and places the slider from.
+    void initStyleOption(QStyleOptionSlider *option) const;
+
 Q_SIGNALS:
     // Raised on every change of the position, and once more at the end of a drag.
     void OnChange(TTrackBar *sender);
@@ -74,9 +81,12 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    int span() const;
-    int thumbOffset(int value) const;
+    QRect partRect(QStyle::SubControl part) const;
     int along(QPoint point) const;
+    int lengthOf(const QRect &rect) const;
+    // The position whose thumb would have its leading edge nearest to start,
+    // within the area that the style lets the thumb move in.
+    int valueFromThumbStart(int start) const;
     // +1 when point lies on the side of larger positions, -1 on the other, 0 on the thumb.
     int directionTo(QPoint point) const;
     void repeatStep();
@@ -93,7 +103,7 @@ private:
     int m_dragGrip = 0; // pointer offset from the thumb's leading edge when the drag began
     int m_repeatDirection = 0;
     QPoint m_pointer;
-    // What a touchpad has turned of a notch so far, away from the user positive.
+    // What a touchpad has turned of a notch so far, away from the user or to the right positive.
     int m_wheelTurned = 0;
     QTimer m_repeat{this};
 };

@@ -12,15 +12,12 @@
 #include "ui/ScreenPlacement.h"
 #include "ui/TTrackBar.h"
 #include "ui/WindowCaption.h"
-#include "ui_UnitVolume.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QIcon>
-#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
-#include <QScrollBar>
 #include <QWindow>
 
 // The pictures are built in as XPM arrays: read directly, without looking for
@@ -42,12 +39,21 @@ constexpr Qt::WindowFlags FrameFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
 // until the window manager has framed the window.
 constexpr QSize NominalFrame(531, 463);
 
-std::unique_ptr<Ui::FormVolume> buildComponents(QWidget *form)
+// Group boxes, scroll bars and sliders painted without images or worker
+// threads, and a focus that can be seen on the blue: the panel's style for the
+// whole application, as Qt gives a widget's style to none of its children, set
+// before the components exist so that none is polished twice. It paints the
+// components of the panel's windows alone; message boxes, the menu and
+// tooltips keep the look of the style that the application chose.
+void usePanelStyle()
 {
-    auto ui = std::make_unique<Ui::FormVolume>();
-    ui->setupUi(form);
-    return ui;
+    if (qobject_cast<const PanelStyle *>(QApplication::style()))
+        return;
+    QApplication::setStyle(new PanelStyle([](const QWidget *widget) {
+        return widget && qobject_cast<const TFormVolume *>(widget->window());
+    }));
 }
+
 
 // The text area's first two lines: the program and its version.
 QString aboutText()
@@ -68,75 +74,14 @@ QIcon iconWithDoubleSize(const char *const picture[])
 
 TFormVolume::TFormVolume(QWidget *parent)
     : QWidget(parent, FrameFlags)
-    , m_ui(buildComponents(this))
-    , GroupBoxMaster(m_ui->GroupBoxMaster)
-    , TrackBarMasterL(m_ui->TrackBarMasterL)
-    , TrackBarMasterR(m_ui->TrackBarMasterR)
-    , EditWCenter(m_ui->EditWCenter)
-    , EditWLFE(m_ui->EditWLFE)
-    , EditCDL(m_ui->EditCDL)
-    , EditCDR(m_ui->EditCDR)
-    , EditMasterL(m_ui->EditMasterL)
-    , EditMasterR(m_ui->EditMasterR)
-    , EditAUXL(m_ui->EditAUXL)
-    , EditAUXR(m_ui->EditAUXR)
-    , EditWFrontL(m_ui->EditWFrontL)
-    , EditWFrontR(m_ui->EditWFrontR)
-    , EditWRearL(m_ui->EditWRearL)
-    , EditWRearR(m_ui->EditWRearR)
-    , GroupBoxWFCRLFE(m_ui->GroupBoxWFCRLFE)
-    , CheckBoxAUXR(m_ui->CheckBoxAUXR)
-    , CheckBoxAUXB(m_ui->CheckBoxAUXB)
-    , CheckBoxAUXL(m_ui->CheckBoxAUXL)
-    , CheckBoxWFrontB(m_ui->CheckBoxWFrontB)
-    , CheckBoxWRearB(m_ui->CheckBoxWRearB)
+    , Ui::FormVolume()
     , ImageListVolume{QPixmap(Pictures::ImageListVolume)}
-    , MenuItemSave(m_ui->MenuItemSave)
-    , MenuItemLoad(m_ui->MenuItemLoad)
-    , MenuVolume(m_ui->MenuVolume)
-    , CheckBoxMasterR(m_ui->CheckBoxMasterR)
-    , CheckBoxMasterL(m_ui->CheckBoxMasterL)
-    , CheckBoxMasterB(m_ui->CheckBoxMasterB)
-    , CheckBoxCDB(m_ui->CheckBoxCDB)
-    , CheckBoxCDR(m_ui->CheckBoxCDR)
-    , CheckBoxCDL(m_ui->CheckBoxCDL)
-    , GroupBoxCD(m_ui->GroupBoxCD)
-    , TrackBarCDL(m_ui->TrackBarCDL)
-    , TrackBarCDR(m_ui->TrackBarCDR)
-    , GroupBoxAUX(m_ui->GroupBoxAUX)
-    , TrackBarAUXL(m_ui->TrackBarAUXL)
-    , TrackBarAUXR(m_ui->TrackBarAUXR)
-    , TrackBarWFrontL(m_ui->TrackBarWFrontL)
-    , TrackBarWFrontR(m_ui->TrackBarWFrontR)
-    , TrackBarWCenter(m_ui->TrackBarWCenter)
-    , TrackBarWRearL(m_ui->TrackBarWRearL)
-    , TrackBarWRearR(m_ui->TrackBarWRearR)
-    , TrackBarWLFE(m_ui->TrackBarWLFE)
-    , GroupBox3D(m_ui->GroupBox3D)
-    , TrackBarEffectDepth(m_ui->TrackBarEffectDepth)
-    , CheckBoxEnable3D(m_ui->CheckBoxEnable3D)
-    , Label0(m_ui->Label0)
-    , Label3(m_ui->Label3)
-    , MemoAbout(m_ui->MemoAbout)
-    , m_components(findPanelComponents(*this))
+    , m_components(buildComponents())
 {
     MemoAbout->setPlainText(aboutText());
     setWindowIcon(iconWithDoubleSize(Pictures::WindowIcon));
     setWindowTitle(captionForCard(windowTitle(), installedDriver().isSimulated()));
     setFixedSize(size());
-
-    // Group boxes and scroll bars painted without images or worker threads,
-    // and a focus that can be seen on the blue.
-    auto *const panelStyle = new PanelStyle;
-    panelStyle->setParent(this);
-    const auto drawnByPanelStyle = [](const QWidget *part) {
-        return qobject_cast<const QGroupBox *>(part) || qobject_cast<const QScrollBar *>(part) || qobject_cast<const TTrackBar *>(part)
-            || qobject_cast<const QCheckBox *>(part) || qobject_cast<const QLineEdit *>(part);
-    };
-    for (QWidget *const part : findChildren<QWidget *>()) {
-        if (drawnByPanelStyle(part))
-            part->setStyle(panelStyle);
-    }
 
     // No component has a menu of its own: every request goes up to the window.
     for (QWidget *const child : findChildren<QWidget *>())
@@ -166,6 +111,13 @@ TFormVolume::TFormVolume(QWidget *parent)
 }
 
 TFormVolume::~TFormVolume() = default;
+
+PanelComponents TFormVolume::buildComponents()
+{
+    usePanelStyle();
+    setupUi(this);
+    return findPanelComponents(*this);
+}
 
 void TFormVolume::bindEvents()
 {

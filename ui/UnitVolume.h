@@ -5,6 +5,7 @@
 #include "controls/PanelComponents.h"
 #include "state/TMixerSettings.h"
 #include "store/ProfileStore.h"
+#include "ui_UnitVolume.h"
 
 #include <QList>
 #include <QPixmap>
@@ -13,84 +14,22 @@
 #include <memory>
 
 class CardWatcher;
-class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class TTrackBar;
 
-namespace Ui
-{
-class FormVolume;
-}
-
-// The panel's one window. Its components come from UnitVolume.ui; the fields
-// below point at them by their names. Every bound event of a component runs
-// one of the handlers, with the component as Sender.
-class TFormVolume : public QWidget
+// The panel's one window. Its components come from UnitVolume.ui: the form
+// that uic makes of it has a field for each, by its name (TrackBarMasterL,
+// CheckBoxCDB, MemoAbout, MenuVolume …), and those are the window's own
+// fields. Every bound event of a component runs one of the handlers, with the
+// component as Sender.
+class TFormVolume : public QWidget, public Ui::FormVolume
 {
     Q_OBJECT
-
-    // Built first, so the component fields below can be taken from it.
-    const std::unique_ptr<Ui::FormVolume> m_ui;
 
 public:
     explicit TFormVolume(QWidget *parent = nullptr);
     ~TFormVolume() override;
 
-    QGroupBox *const GroupBoxMaster;
-    TTrackBar *const TrackBarMasterL;
-    TTrackBar *const TrackBarMasterR;
-    QLineEdit *const EditWCenter;
-    QLineEdit *const EditWLFE;
-    QLineEdit *const EditCDL;
-    QLineEdit *const EditCDR;
-    QLineEdit *const EditMasterL;
-    QLineEdit *const EditMasterR;
-    QLineEdit *const EditAUXL;
-    QLineEdit *const EditAUXR;
-    QLineEdit *const EditWFrontL;
-    QLineEdit *const EditWFrontR;
-    QLineEdit *const EditWRearL;
-    QLineEdit *const EditWRearR;
-    QGroupBox *const GroupBoxWFCRLFE;
-    QCheckBox *const CheckBoxAUXR;
-    QCheckBox *const CheckBoxAUXB;
-    QCheckBox *const CheckBoxAUXL;
-    QCheckBox *const CheckBoxWFrontB;
-    QCheckBox *const CheckBoxWRearB;
     // One picture of a small mixing desk; nothing shows it.
     const QList<QPixmap> ImageListVolume;
-    QAction *const MenuItemSave;
-    QAction *const MenuItemLoad;
-    QMenu *const MenuVolume;
-    QCheckBox *const CheckBoxMasterR;
-    QCheckBox *const CheckBoxMasterL;
-    QCheckBox *const CheckBoxMasterB;
-    QCheckBox *const CheckBoxCDB;
-    QCheckBox *const CheckBoxCDR;
-    QCheckBox *const CheckBoxCDL;
-    QGroupBox *const GroupBoxCD;
-    TTrackBar *const TrackBarCDL;
-    TTrackBar *const TrackBarCDR;
-    QGroupBox *const GroupBoxAUX;
-    TTrackBar *const TrackBarAUXL;
-    TTrackBar *const TrackBarAUXR;
-    TTrackBar *const TrackBarWFrontL;
-    TTrackBar *const TrackBarWFrontR;
-    TTrackBar *const TrackBarWCenter;
-    TTrackBar *const TrackBarWRearL;
-    TTrackBar *const TrackBarWRearR;
-    TTrackBar *const TrackBarWLFE;
-    QGroupBox *const GroupBox3D;
-    TTrackBar *const TrackBarEffectDepth;
-    QCheckBox *const CheckBoxEnable3D;
-    QLabel *const Label0;
-    QLabel *const Label3;
-    QPlainTextEdit *const MemoAbout;
 
     // The whole panel as one record, all zero at creation.
     TMixerSettings PP{};
@@ -135,8 +74,14 @@ public:
     ProfileOutcome LoadSettingsFromProfile();
 
 private:
+    // The form's own, used once by the constructor.
+    using Ui::FormVolume::retranslateUi;
+    using Ui::FormVolume::setupUi;
+
     // The record, its flag and the components, as the channel handlers see them.
     ChannelPanel panel();
+    // The components built from the window definition, then found once per record field.
+    PanelComponents buildComponents();
 
     // The components of every record field, found once.
     const PanelComponents m_components;

@@ -6,6 +6,7 @@
 #include "ui/UnitVolume.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -13,10 +14,15 @@
 #include <QObject>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 // The panel's own group-box frames, scroll bars and focus frames: where their
 // lines and parts lie, and that they are painted in the palette's colours alone
@@ -34,12 +40,15 @@ private Q_SLOTS:
     void groupBoxFrameIsEtchedInsideTheBox();
     void scrollBarPartsLieWhereTheGeometrySays_data();
     void scrollBarPartsLieWhereTheGeometrySays();
+    void sliderPartsLieWhereTheGeometrySays_data();
+    void sliderPartsLieWhereTheGeometrySays();
     void contrastRatio_data();
     void contrastRatio();
     void focusColourStandsOutOnAnyEntryField_data();
     void focusColourStandsOutOnAnyEntryField();
     void focusFrameInTheWindow_data();
     void focusFrameInTheWindow();
+    void otherWindowsKeepTheChosenStyle();
 };
 
 namespace
@@ -315,6 +324,177 @@ void PanelStyleTest::scrollBarPartsLieWhereTheGeometrySays()
     }
 }
 
+void PanelStyleTest::sliderPartsLieWhereTheGeometrySays_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QSlider::TickPosition>("ticks");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("selection");
+    // The window's shapes: Master, the wave sliders, centre and LFE, the 3D depth.
+    QTest::newRow("vertical, ticks left, at the minimum") << QRect(0, 0, 30, 180) << Qt::Vertical << 31 << 0 << QSlider::TicksLeft << 1 << false;
+    QTest::newRow("vertical, ticks right, in the middle") << QRect(0, 0, 30, 200) << Qt::Vertical << 100 << 37 << QSlider::TicksRight << 5 << false;
+    QTest::newRow("vertical, ticks on both sides, at the maximum") << QRect(0, 0, 50, 200) << Qt::Vertical << 100 << 100
+                                                                   << QSlider::TicksBothSides << 5 << false;
+    QTest::newRow("horizontal, ticks below, highlighted") << QRect(0, 0, 214, 33) << Qt::Horizontal << 3 << 2 << QSlider::TicksBelow << 1 << true;
+    QTest::newRow("horizontal, highlighted at the minimum") << QRect(0, 0, 214, 33) << Qt::Horizontal << 3 << 0 << QSlider::TicksBelow << 1 << true;
+    QTest::newRow("horizontal, ticks above, highlighted at the maximum") << QRect(0, 0, 214, 33) << Qt::Horizontal << 3 << 3
+                                                                         << QSlider::TicksAbove << 1 << true;
+    QTest::newRow("vertical, no ticks, highlighted") << QRect(0, 0, 30, 200) << Qt::Vertical << 100 << 64 << QSlider::NoTicks << 5 << true;
+    // Somewhere other than at the painter's origin, with ticks that do not reach the maximum.
+    QTest::newRow("vertical, away from the origin") << QRect(7, 5, 40, 150) << Qt::Vertical << 31 << 12 << QSlider::TicksBothSides << 7 << false;
+    QTest::newRow("horizontal, away from the origin") << QRect(11, 4, 120, 33) << Qt::Horizontal << 10 << 4 << QSlider::TicksAbove << 3 << true;
+}
+
+void PanelStyleTest::sliderPartsLieWhereTheGeometrySays()
+{
+    QFETCH(QRect, rect);
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(int, maximum);
+    QFETCH(int, position);
+    QFETCH(QSlider::TickPosition, ticks);
+    QFETCH(int, interval);
+    QFETCH(bool, selection);
+    const QColor window(30, 144, 255);
+    const QColor base(250, 250, 250);
+    const QColor light(255, 255, 200);
+    const QColor dark(20, 40, 100);
+    const QColor button(200, 200, 200);
+    const QColor windowText(0, 0, 0);
+    const QColor highlight(200, 30, 60);
+    PanelStyle style;
+    const bool vertical = orientation == Qt::Vertical;
+    QStyleOptionSlider slider;
+    slider.palette = withColours({{QPalette::Window, window}, {QPalette::Base, base}, {QPalette::Light, light}, {QPalette::Dark, dark},
+                                  {QPalette::Button, button}, {QPalette::WindowText, windowText}, {QPalette::Highlight, highlight}});
+    slider.rect = rect;
+    slider.orientation = orientation;
+    slider.state = QStyle::State_Enabled | (vertical ? QStyle::State_None : QStyle::State_Horizontal);
+    slider.minimum = 0;
+    slider.maximum = maximum;
+    slider.sliderPosition = slider.sliderValue = position;
+    slider.singleStep = 1;
+    slider.pageStep = 5;
+    // Vertical sliders grow upwards.
+    slider.upsideDown = vertical;
+    slider.tickPosition = ticks;
+    slider.tickInterval = interval;
+    slider.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle | QStyle::SC_SliderTickmarks;
+    if (selection)
+        slider.subControls |= PanelStyle::SC_SliderSelection;
+
+    // Painted over a colour that no part has, so that a pixel left out or painted beyond the slider shows.
+    QImage picture(rect.bottomRight().x() + 9, rect.bottomRight().y() + 9, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    {
+        QPainter painter(&picture);
+        style.drawComplexControl(QStyle::CC_Slider, &slider, &painter, nullptr);
+    }
+    const QList<QRgb> paletteColours{window.rgb(), base.rgb(), light.rgb(), dark.rgb(), button.rgb(), windowText.rgb(), highlight.rgb()};
+    const QList<QPoint> outside = pointsWhere(picture, picture.rect(), [&](QRgb pixel) { return pixel != QColor(Qt::magenta).rgb(); });
+    QVERIFY2(rect.contains(boundsOf(outside)), qPrintable(QStringLiteral("painted up to %1").arg(at(boundsOf(outside).bottomRight()))));
+    const QList<QPoint> others = pointsWhere(picture, rect, [&](QRgb pixel) { return !paletteColours.contains(pixel); });
+    QVERIFY2(others.isEmpty(), qPrintable(QStringLiteral("%1 pixels in no palette colour, the first at %2").arg(others.size()).arg(at(others.value(0)))));
+
+    // Measured along the track (from its top or left) and across it.
+    const auto alongOf = [&](QPoint point) { return vertical ? point.y() : point.x(); };
+    const auto acrossOf = [&](QPoint point) { return vertical ? point.x() : point.y(); };
+    const auto lengthOf = [&](const QRect &area) { return vertical ? area.height() : area.width(); };
+    const auto breadthOf = [&](const QRect &area) { return vertical ? area.width() : area.height(); };
+    const auto point = [&](int along, int across) { return vertical ? QPoint(across, along) : QPoint(along, across); };
+    const auto thumbAt = [&](int at) {
+        QStyleOptionSlider moved(slider);
+        moved.sliderPosition = moved.sliderValue = at;
+        return style.subControlRect(QStyle::CC_Slider, &moved, QStyle::SC_SliderHandle, nullptr);
+    };
+    const auto centreOf = [&](const QRect &thumb) { return alongOf(thumb.topLeft()) + PanelStyle::ThumbLength / 2; };
+
+    // The thumb: a small raised panel in the Button colour, in the middle across the track.
+    const QRect thumb = style.subControlRect(QStyle::CC_Slider, &slider, QStyle::SC_SliderHandle, nullptr);
+    QCOMPARE(lengthOf(thumb), PanelStyle::ThumbLength);
+    QCOMPARE(breadthOf(thumb), PanelStyle::ThumbBreadth);
+    QCOMPARE(acrossOf(thumb.topLeft()) - acrossOf(rect.topLeft()), (breadthOf(rect) - PanelStyle::ThumbBreadth) / 2);
+    VERIFY_LINE(picture, thumb.topLeft() + QPoint(1, 0), thumb.topRight() - QPoint(1, 0), light, QRect(), "the thumb's top");
+    VERIFY_LINE(picture, thumb.topLeft() + QPoint(0, 1), thumb.bottomLeft() - QPoint(0, 1), light, QRect(), "the thumb's left side");
+    VERIFY_LINE(picture, thumb.bottomLeft() + QPoint(1, 0), thumb.bottomRight() - QPoint(1, 0), dark, QRect(), "the thumb's bottom");
+    VERIFY_LINE(picture, thumb.topRight() + QPoint(0, 1), thumb.bottomRight() - QPoint(0, 1), dark, QRect(), "the thumb's right side");
+    QVERIFY(pointsWhere(picture, thumb.adjusted(1, 1, -1, -1), [&](QRgb pixel) { return pixel != button.rgb(); }).isEmpty());
+
+    // The minimum at the bottom or the left, the maximum at the other end, each
+    // Margin short of the end; the positions between spread evenly.
+    const QRect atMinimum = thumbAt(0);
+    const QRect atMaximum = thumbAt(maximum);
+    const QRect &first = vertical ? atMaximum : atMinimum; // nearer the top or the left
+    const QRect &last = vertical ? atMinimum : atMaximum;
+    QCOMPARE(alongOf(first.topLeft()), alongOf(rect.topLeft()) + PanelStyle::Margin);
+    QCOMPARE(alongOf(last.bottomRight()), alongOf(rect.bottomRight()) - PanelStyle::Margin);
+    const double share = double(position) / maximum;
+    const double expected = centreOf(atMinimum) + share * (centreOf(atMaximum) - centreOf(atMinimum));
+    QVERIFY2(std::abs(centreOf(thumb) - expected) <= 1.0, qPrintable(QStringLiteral("the thumb's centre at %1, not near %2").arg(centreOf(thumb)).arg(expected)));
+    // The area it moves in holds it at either end.
+    const QRect groove = style.subControlRect(QStyle::CC_Slider, &slider, QStyle::SC_SliderGroove, nullptr);
+    QVERIFY(groove.contains(atMinimum) && groove.contains(atMaximum));
+
+    // The groove: sunken, GrooveBreadth wide in the middle across the track,
+    // from the thumb's centre at one end to its centre at the other.
+    const int middle = acrossOf(rect.topLeft()) + breadthOf(rect) / 2;
+    const int grooveStart = centreOf(first);
+    const int grooveEnd = centreOf(last);
+    const int grooveSide = middle - PanelStyle::GrooveBreadth / 2;
+    const int grooveOtherSide = grooveSide + PanelStyle::GrooveBreadth - 1;
+    // Its edges along the track: Dark on the top or left, Light on the bottom or right, but under the thumb.
+    VERIFY_LINE(picture, point(grooveStart + 1, grooveSide), point(grooveEnd - 1, grooveSide), dark, thumb, "the groove's first side");
+    VERIFY_LINE(picture, point(grooveStart + 1, grooveOtherSide), point(grooveEnd - 1, grooveOtherSide), light, thumb, "the groove's second side");
+    // Its ends: Dark at the top or left, Light at the bottom or right; the
+    // Highlight, where asked, runs from the minimum's end over that end's line.
+    const bool highlighted = selection && position > 0;
+    const QColor firstEnd = highlighted && !vertical ? highlight : dark;
+    const QColor lastEnd = highlighted && vertical ? highlight : light;
+    VERIFY_LINE(picture, point(grooveStart, grooveSide + 1), point(grooveStart, grooveOtherSide - 1), firstEnd, thumb,
+                "the groove's first end");
+    VERIFY_LINE(picture, point(grooveEnd, grooveSide + 1), point(grooveEnd, grooveOtherSide - 1), lastEnd, thumb, "the groove's second end");
+    // Inside it the Base colour, or the Highlight from the minimum to the thumb's centre where asked.
+    const int thumbCentre = centreOf(thumb);
+    for (int along = grooveStart + 1; along < grooveEnd; ++along) {
+        const bool towardsMinimum = vertical ? along >= thumbCentre : along <= thumbCentre;
+        const QColor inside = highlighted && towardsMinimum ? highlight : base;
+        VERIFY_LINE(picture, point(along, grooveSide + 1), point(along, grooveOtherSide - 1), inside, thumb, "inside the groove");
+    }
+    QCOMPARE(pointsWhere(picture, rect, [&](QRgb pixel) { return pixel == highlight.rgb(); }).isEmpty(), !highlighted);
+
+    // The ticks: TickLength long, one pixel clear of the thumb's sides, on the
+    // asked sides alone, one at the thumb's centre for each interval from the minimum.
+    QList<QPoint> expectedTicks;
+    const int thumbSide = acrossOf(thumb.topLeft());
+    const int thumbOtherSide = thumbSide + PanelStyle::ThumbBreadth - 1;
+    for (int at = 0; at <= maximum; at += interval) {
+        for (int length = 0; length < PanelStyle::TickLength; ++length) {
+            if ((ticks & QSlider::TicksAbove) != 0)
+                expectedTicks << point(centreOf(thumbAt(at)), thumbSide - 2 - length);
+            if ((ticks & QSlider::TicksBelow) != 0)
+                expectedTicks << point(centreOf(thumbAt(at)), thumbOtherSide + 2 + length);
+        }
+    }
+    QList<QPoint> drawnTicks = pointsWhere(picture, rect, [&](QRgb pixel) { return pixel == windowText.rgb(); });
+    const auto byPlace = [](QPoint one, QPoint other) { return std::pair(one.y(), one.x()) < std::pair(other.y(), other.x()); };
+    std::sort(expectedTicks.begin(), expectedTicks.end(), byPlace);
+    std::sort(drawnTicks.begin(), drawnTicks.end(), byPlace);
+    QCOMPARE(drawnTicks, expectedTicks);
+    // Everything else is the Window colour.
+    const QRect grooveArea(point(grooveStart, grooveSide), point(grooveEnd, grooveOtherSide));
+    const QList<QPoint> stray = pointsWhere(picture, rect, [&](QRgb pixel) { return pixel != window.rgb() && pixel != windowText.rgb(); });
+    const auto elsewhere = std::find_if(stray.begin(), stray.end(), [&](QPoint at) { return !thumb.contains(at) && !grooveArea.normalized().contains(at); });
+    QVERIFY2(elsewhere == stray.end(), qPrintable(at(*elsewhere)));
+
+    // What a press hits: the thumb, the area it moves in, or nothing.
+    QCOMPARE(style.hitTestComplexControl(QStyle::CC_Slider, &slider, thumb.center(), nullptr), QStyle::SC_SliderHandle);
+    const int away = std::abs(thumbCentre - grooveStart) > std::abs(thumbCentre - grooveEnd) ? grooveStart : grooveEnd;
+    QCOMPARE(style.hitTestComplexControl(QStyle::CC_Slider, &slider, point(away, middle), nullptr), QStyle::SC_SliderGroove);
+    QCOMPARE(style.hitTestComplexControl(QStyle::CC_Slider, &slider, rect.topLeft(), nullptr), QStyle::SC_None);
+}
+
 void PanelStyleTest::contrastRatio_data()
 {
     QTest::addColumn<QColor>("one");
@@ -415,6 +595,53 @@ void PanelStyleTest::focusFrameInTheWindow()
     QCOMPARE(entryField, form.EditWRearR->palette().color(QPalette::Base));
     QVERIFY2(::contrastRatio(QColor(frame), blue) >= 3.0, qPrintable(QColor(frame).name()));
     QVERIFY2(::contrastRatio(QColor(frame), entryField) >= 3.0, qPrintable(QColor(frame).name()));
+}
+
+// The window gives the whole application the panel's style, once: its own
+// components paint in the panel's way, another window, such as a message box
+// beside it, as the application's chosen style paints it.
+void PanelStyleTest::otherWindowsKeepTheChosenStyle()
+{
+    const PanelFixture panel;
+    const auto *const style = qobject_cast<const PanelStyle *>(QApplication::style());
+    QVERIFY(style);
+    for (const QWidget *const component : panel.form->findChildren<QWidget *>())
+        QVERIFY2(!component->testAttribute(Qt::WA_SetStyle), qPrintable(component->objectName()));
+
+    // A window of the parts that the panel paints its own way: a group box, an
+    // edit with the focus, a check box, a scroll bar; with each part given the
+    // style, or left to the application's.
+    const auto grabbed = [](QStyle *own) {
+        QWidget window;
+        window.resize(220, 140);
+        QGroupBox group(QStringLiteral("Group"), &window);
+        group.setGeometry(10, 10, 200, 90);
+        QLineEdit edit(QStringLiteral("text"), &group);
+        edit.setGeometry(10, 25, 80, 24);
+        QCheckBox box(QStringLiteral("Box"), &group);
+        box.setGeometry(100, 25, 80, 24);
+        QScrollBar bar(Qt::Horizontal, &window);
+        bar.setGeometry(10, 110, 200, 16);
+        if (own) {
+            for (QWidget *const part : std::initializer_list<QWidget *>{&window, &group, &edit, &box, &bar})
+                part->setStyle(own);
+        }
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return QImage();
+        edit.setFocus(Qt::TabFocusReason);
+        if (!QTest::qWaitFor([&] { return edit.hasFocus(); }))
+            return QImage();
+        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const std::unique_ptr<QStyle> chosen(QStyleFactory::create(style->baseStyle()->name()));
+    QVERIFY(chosen);
+    const QImage asTheApplication = grabbed(nullptr);
+    QVERIFY(!asTheApplication.isNull());
+    QCOMPARE(asTheApplication, grabbed(chosen.get()));
+    // The panel's own way differs there, so the comparison above can tell them apart.
+    PanelStyle everywhere;
+    QVERIFY(grabbed(&everywhere) != asTheApplication);
 }
 
 QTEST_MAIN(PanelStyleTest)

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tests/support/IsolatedEnvironment.h"
+#include "tests/ui/TrackBarShapes.h"
 #include "ui/TTrackBar.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QObject>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 // The panel's slider on its own, shaped as the window shapes its sliders, as
 // the user and the code move it.
@@ -35,58 +40,14 @@ private Q_SLOTS:
     void wheel_data();
     void wheel();
     void wheelDuringADragDoesNothing();
+    void pressHitsThePaintedThumb_data();
+    void pressHitsThePaintedThumb();
+    void ticksAndHighlightAsSet_data();
+    void ticksAndHighlightAsSet();
 };
 
 namespace
 {
-// What the window gives its sliders, by the kinds it has.
-struct Shape {
-    Qt::Orientation orientation;
-    QSize size;
-    int maximum;
-    int frequency;
-    TTrackBar::TickSide side;
-    int line;
-};
-
-// Master, CD and AUX: 180 px tall, so 170 px of travel for 31 steps, 5.48 px a step.
-const Shape Ac97{Qt::Vertical, {30, 180}, 31, 1, TTrackBar::TicksLeft, 1};
-// The wave sliders: 200 px tall, so 190 px of travel for 100 steps, 1.9 px a step.
-const Shape Wave{Qt::Vertical, {30, 200}, 100, 5, TTrackBar::TicksRight, 1};
-// Wave Front left, which steps by ten.
-const Shape WaveTens{Qt::Vertical, {30, 200}, 100, 5, TTrackBar::TicksLeft, 10};
-// Wave Center and LFE, wider, with ticks on both sides.
-const Shape WaveWide{Qt::Vertical, {50, 200}, 100, 5, TTrackBar::TicksBothSides, 1};
-// The 3D depth: 214 px wide, so 204 px of travel for 3 steps, 68 px a step.
-const Shape Depth{Qt::Horizontal, {214, 33}, 3, 1, TTrackBar::TicksBelow, 1};
-
-const Shape &shapeNamed(const QString &name)
-{
-    static const QHash<QString, const Shape *> shapes{
-        {"AC'97", &Ac97}, {"wave", &Wave}, {"wave in tens", &WaveTens}, {"wide wave", &WaveWide}, {"depth", &Depth}};
-    return *shapes.value(name);
-}
-
-// A slider alone in a plain parent, with the settings that the window gives one
-// of that shape; every slider steps a page by 5, only the depth highlights.
-struct BareTrackBar {
-    explicit BareTrackBar(const Shape &shape, int position)
-    {
-        track->setOrientation(shape.orientation);
-        track->resize(shape.size);
-        track->setRange(0, shape.maximum);
-        track->setTickFrequency(shape.frequency);
-        track->setTickSide(shape.side);
-        track->setSingleStep(shape.line);
-        track->setPageStep(5);
-        track->setSelMode(&shape == &Depth);
-        track->setValue(position);
-    }
-
-    QWidget parent;
-    TTrackBar *const track = new TTrackBar(&parent);
-};
-
 // A point on the slider's centre line, in pixels from its top or left edge.
 QPoint onTrack(const TTrackBar &slider, int along)
 {
@@ -295,8 +256,8 @@ void TrackBarTest::drag()
 
     // Held at the thumb's middle.
     const QRect thumb = track.thumbRect();
-    const QPoint grip = track.orientation() == Qt::Vertical ? QPoint(thumb.center().x(), thumb.top() + TTrackBar::ThumbLength / 2)
-                                                            : QPoint(thumb.left() + TTrackBar::ThumbLength / 2, thumb.center().y());
+    const QPoint grip = track.orientation() == Qt::Vertical ? QPoint(thumb.center().x(), thumb.top() + thumb.height() / 2)
+                                                            : QPoint(thumb.left() + thumb.width() / 2, thumb.center().y());
     const auto pointerAt = [&](int along) {
         return grip + (track.orientation() == Qt::Vertical ? QPoint(0, along) : QPoint(along, 0));
     };
@@ -354,8 +315,25 @@ void TrackBarTest::wheel_data()
                                                        << QList<int>{0};
     // Natural scrolling: the system reports the turn away from the user as negative, and says so.
     QTest::newRow("inverted deltas, turned away") << "wave" << 50 << QList<QPoint>{-notch} << true << QList<int>{51};
-    QTest::newRow("a sideways wheel") << "wave" << 50 << QList<QPoint>{{120, 0}, {-240, 0}} << false << QList<int>{};
-    QTest::newRow("depth: a sideways wheel") << "depth" << 1 << QList<QPoint>{{120, 0}} << false << QList<int>{};
+    // Sideways: Qt reports a turn to the left as positive; right adds, left subtracts.
+    const QPoint right(-120, 0);
+    QTest::newRow("sideways right, then left") << "wave" << 50 << QList<QPoint>{right, -right} << false << QList<int>{51, 50};
+    QTest::newRow("sideways, two notches left in one event") << "wave in tens" << 50 << QList<QPoint>{-2 * right} << false
+                                                             << QList<int>{40, 30};
+    QTest::newRow("depth: sideways right, then left") << "depth" << 1 << QList<QPoint>{right, -right} << false << QList<int>{2, 1};
+    QTest::newRow("depth: sideways left past the end") << "depth" << 1 << QList<QPoint>{-right, -right} << false << QList<int>{0};
+    QTest::newRow("a touchpad's sideways deltas adding up to a notch") << "AC'97" << 10 << QList<QPoint>{{-40, 0}, {-40, 0}, {-40, 0}}
+                                                                       << false << QList<int>{11};
+    // One sum for both ways of turning: half a notch up and half a notch right make one.
+    QTest::newRow("half up, half right") << "wave" << 50 << QList<QPoint>{{0, 60}, {-60, 0}} << false << QList<int>{51};
+    QTest::newRow("most of a notch up, then a notch left: the turn back steps at once")
+        << "AC'97" << 10 << QList<QPoint>{{0, 100}, -right} << false << QList<int>{9};
+    // An event with both parts counts its vertical part alone, as Qt's own sliders do.
+    QTest::newRow("both at once: up and twice right") << "wave" << 50 << QList<QPoint>{{-240, 120}} << false << QList<int>{51};
+    QTest::newRow("both at once: down and twice right") << "wave" << 50 << QList<QPoint>{{-240, -120}} << false << QList<int>{49};
+    QTest::newRow("both at once: a little up and a notch left") << "wave" << 50 << QList<QPoint>{{120, 40}, {120, 40}, {120, 40}}
+                                                                << false << QList<int>{51};
+    QTest::newRow("inverted deltas, sideways") << "wave" << 50 << QList<QPoint>{right} << true << QList<int>{49};
 }
 
 void TrackBarTest::wheel()
@@ -398,6 +376,137 @@ void TrackBarTest::wheelDuringADragDoesNothing()
     QCOMPARE(track.value(), 50);
     QCOMPARE(changes.size(), 0);
     sendMouse(track, QEvent::MouseButtonRelease, grip, Qt::NoButton);
+}
+
+void TrackBarTest::pressHitsThePaintedThumb_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("start");
+    QTest::newRow("AC'97 at the bottom") << "AC'97" << 0;
+    QTest::newRow("AC'97 at the top") << "AC'97" << 31;
+    QTest::newRow("wave in the middle") << "wave" << 37;
+    QTest::newRow("front left") << "wave in tens" << 60;
+    QTest::newRow("wide wave at the top") << "wide wave" << 100;
+    QTest::newRow("depth at the left") << "depth" << 0;
+    QTest::newRow("depth highlighted") << "depth" << 2;
+}
+
+// The style paints the slider and tells where its thumb is: a press finds the
+// thumb where the picture shows it.
+void TrackBarTest::pressHitsThePaintedThumb()
+{
+    QFETCH(QString, shape);
+    QFETCH(int, start);
+    const BareTrackBar bare(shapeNamed(shape), start);
+    TTrackBar &track = *bare.track;
+    const QColor thumbColour(200, 30, 60);
+    QPalette palette = track.palette();
+    palette.setColor(QPalette::Button, thumbColour);
+    track.setPalette(palette);
+
+    // The thumb as painted: its inside in the Button colour, and the one-pixel edge around that.
+    const QImage picture = track.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect inside;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) == thumbColour.rgb())
+                inside |= QRect(x, y, 1, 1);
+    QVERIFY2(inside.isValid(), "no thumb painted");
+    const QRect painted = inside.adjusted(-1, -1, 1, 1);
+    QCOMPARE(track.thumbRect(), painted);
+
+    // On it, a press holds the thumb and moves nothing.
+    sendMouse(track, QEvent::MouseButtonPress, painted.center(), Qt::LeftButton);
+    QVERIFY(track.isSliderDown());
+    QCOMPARE(track.value(), start);
+    sendMouse(track, QEvent::MouseButtonRelease, painted.center(), Qt::NoButton);
+    QVERIFY(!track.isSliderDown());
+
+    // Just beyond either end of it, a press is on the track: one page towards it.
+    const bool vertical = track.orientation() == Qt::Vertical;
+    const QPoint before = vertical ? QPoint(painted.center().x(), painted.top() - 1) : QPoint(painted.left() - 1, painted.center().y());
+    const QPoint after = vertical ? QPoint(painted.center().x(), painted.bottom() + 1) : QPoint(painted.right() + 1, painted.center().y());
+    for (const QPoint &beside : {before, after}) {
+        if (!track.rect().contains(beside))
+            continue;
+        // Above a vertical thumb and right of a horizontal one lie the larger positions.
+        const bool larger = (beside == before) == vertical;
+        track.setValue(start);
+        sendMouse(track, QEvent::MouseButtonPress, beside, Qt::LeftButton);
+        QVERIFY(!track.isSliderDown());
+        QCOMPARE(track.value(), std::clamp(start + (larger ? 5 : -5), track.minimum(), track.maximum()));
+        sendMouse(track, QEvent::MouseButtonRelease, beside, Qt::NoButton);
+    }
+}
+
+void TrackBarTest::ticksAndHighlightAsSet_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<bool>("selMode");
+    QTest::addColumn<int>("position");
+    // Where ticks show, beside the thumb across the track: before it (left or above), after it (right or below).
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("after");
+    QTest::addColumn<int>("ticks"); // on each side that has them
+    QTest::addColumn<bool>("highlighted");
+    QTest::newRow("left") << "AC'97" << int(TTrackBar::TicksLeft) << 1 << false << 10 << true << false << 32 << false;
+    QTest::newRow("right") << "wave" << int(TTrackBar::TicksRight) << 5 << false << 10 << false << true << 21 << false;
+    QTest::newRow("both sides") << "wide wave" << int(TTrackBar::TicksBothSides) << 5 << false << 10 << true << true << 21 << false;
+    QTest::newRow("none") << "wave" << int(TTrackBar::TicksBothSides) << 0 << false << 10 << false << false << 0 << false;
+    QTest::newRow("every seventh") << "wide wave" << int(TTrackBar::TicksRight) << 7 << false << 10 << false << true << 15 << false;
+    QTest::newRow("depth below, highlighted") << "depth" << int(TTrackBar::TicksBelow) << 1 << true << 2 << false << true << 4 << true;
+    QTest::newRow("depth above") << "depth" << int(TTrackBar::TicksAbove) << 1 << true << 1 << true << false << 4 << true;
+    QTest::newRow("depth at the minimum") << "depth" << int(TTrackBar::TicksBelow) << 1 << true << 0 << false << true << 4 << false;
+    QTest::newRow("depth without highlight") << "depth" << int(TTrackBar::TicksBelow) << 1 << false << 3 << false << true << 4 << false;
+}
+
+void TrackBarTest::ticksAndHighlightAsSet()
+{
+    QFETCH(QString, shape);
+    QFETCH(int, side);
+    QFETCH(int, frequency);
+    QFETCH(bool, selMode);
+    QFETCH(int, position);
+    QFETCH(bool, before);
+    QFETCH(bool, after);
+    QFETCH(int, ticks);
+    QFETCH(bool, highlighted);
+    const BareTrackBar bare(shapeNamed(shape), position);
+    TTrackBar &track = *bare.track;
+    track.setTickSide(TTrackBar::TickSide(side));
+    track.setTickFrequency(frequency);
+    track.setSelMode(selMode);
+    const QColor tickColour(200, 30, 60);
+    const QColor highlight(20, 160, 40);
+    QPalette palette = track.palette();
+    palette.setColor(QPalette::WindowText, tickColour);
+    palette.setColor(QPalette::Highlight, highlight);
+    track.setPalette(palette);
+    const QImage picture = track.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The ticks of each side, as the rows (or columns) along the track that have them.
+    const bool vertical = track.orientation() == Qt::Vertical;
+    const QRect thumb = track.thumbRect();
+    QSet<int> beforeAt;
+    QSet<int> afterAt;
+    bool anyHighlight = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            anyHighlight = anyHighlight || picture.pixel(x, y) == highlight.rgb();
+            if (picture.pixel(x, y) != tickColour.rgb())
+                continue;
+            const int across = vertical ? x : y;
+            const int along = vertical ? y : x;
+            QVERIFY2(across < (vertical ? thumb.left() : thumb.top()) || across > (vertical ? thumb.right() : thumb.bottom()),
+                     "a tick across the thumb's place");
+            (across < (vertical ? thumb.left() : thumb.top()) ? beforeAt : afterAt) << along;
+        }
+    }
+    QCOMPARE(beforeAt.size(), before ? ticks : 0);
+    QCOMPARE(afterAt.size(), after ? ticks : 0);
+    QCOMPARE(anyHighlight, highlighted);
 }
 
 QTEST_MAIN(TrackBarTest)
