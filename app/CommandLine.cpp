@@ -28,7 +28,8 @@ Options:
   -v, --version  show the version and end
   --card NAME    the ALSA card to drive, for the window and every command: an
                  index, a card id or a control device name; it wins over
-                 TARVENDOQUIL_CARD
+                 TARVENDOQUIL_CARD and TARVENDOQUIL_DRIVER, and does not go
+                 with --driver simulated
   --driver alsa|simulated
                  drive the sound card through ALSA, or the built-in simulated
                  SB Live! 5.1; it wins over TARVENDOQUIL_DRIVER
@@ -50,8 +51,8 @@ on the simulated card unless --driver simulated or TARVENDOQUIL_DRIVER asks:
   --restore-at-login on|off
                  write or remove an autostart entry that runs "tarvendoquil
                  --load" (with --preset NAME) at each login, on the card that
-                 this run drives (--card NAME, or --driver simulated); without
-                 on or off, say whether it is on
+                 this run drives ("--driver alsa --card NAME", or "--driver
+                 simulated"); without on or off, say whether it is on
 
 Keys:
   Alt+L          Load: the saved panel onto the card and into the window
@@ -165,9 +166,16 @@ CommandLineOutcome run(int argc, const char *const *argv)
     const std::optional<std::string> driverName = singleValue(parser, driver, refusal);
     if (refusal.isEmpty() && driverName && *driverName != "alsa" && *driverName != "simulated")
         refusal = QStringLiteral("--driver takes \"alsa\" or \"simulated\"");
+    if (refusal.isEmpty() && cardName && driverName == "simulated")
+        refusal = QStringLiteral("--card names an ALSA card, which --driver simulated does not drive");
     if (!refusal.isEmpty())
         return {refuse(refusal), {}};
-    const CardRequest cardRequest = ::cardRequest(driverName, cardName);
+    CardRequest cardRequest = ::cardRequest(driverName, cardName);
+    // The card named on the command line is an ALSA card, whatever
+    // TARVENDOQUIL_DRIVER says: a login entry's --card must not end on the
+    // simulated card because the session asks for it.
+    if (cardName && !driverName)
+        cardRequest.driver = {};
 
     const ProfileCommandOptions::Request request = profileCommands.request(parser);
     if (!request.refusal.isEmpty())

@@ -10,8 +10,9 @@
 // The user's autostart entry (freedesktop.org's Desktop Application Autostart)
 // that puts the profile back onto the card at each login:
 // $XDG_CONFIG_HOME/autostart/tarvendoquil-restore.desktop, which runs
-// "tarvendoquil --load" with the arguments that name the card ("--card Live",
-// "--driver simulated"), and "--preset NAME" when a preset is given.
+// "tarvendoquil --load" with the arguments that name the card and its driver
+// ("--driver alsa --card Live", "--driver simulated"), and "--preset NAME"
+// when a preset is given.
 QString autostartEntryPath();
 
 // The entry's text; the preset's name must be a preset name (isPresetName).

@@ -28,7 +28,8 @@ void printLine(const QString &line)
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
 }
 
-// The arguments that name the card in use for a later run: the name the user
+// The arguments that name the card in use for a later run, with its driver,
+// so that no environment of that run can choose otherwise: the name the user
 // gave, or else the ALSA card's id, which stays from boot to boot while card
 // numbers change; or the simulated card.
 QStringList cardArguments(const CardRequest &request, const DriverChoice &choice)
@@ -36,7 +37,7 @@ QStringList cardArguments(const CardRequest &request, const DriverChoice &choice
     if (choice.driver->isSimulated())
         return {QStringLiteral("--driver"), QStringLiteral("simulated")};
     const std::string &card = request.card.isGiven() ? request.card.value : choice.alsaCardId;
-    return {QStringLiteral("--card"), QString::fromStdString(card)};
+    return {QStringLiteral("--driver"), QStringLiteral("alsa"), QStringLiteral("--card"), QString::fromStdString(card)};
 }
 
 // The card the request chooses for a command, made the process's driver; or the

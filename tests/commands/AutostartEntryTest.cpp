@@ -206,6 +206,10 @@ void AutostartEntryTest::whatTheUserChangedIsSaid_data()
         << QByteArray("[Desktop Entry]\nName=T\nExec=tarvendoquil --load --preset \"Speakers\" --card \"hw:1\"\n")
         << QByteArray("on: at login, tarvendoquil --load loads the preset \"Speakers\" onto the card \"hw:1\", which the profile does not "
                       "hold\n");
+    QTest::newRow("the card with its driver, as written")
+        << QByteArray("[Desktop Entry]\nName=T\nExec=tarvendoquil --load --driver alsa --card Live\n")
+        << QByteArray("on: at login, tarvendoquil --load loads the entry \"Values\" onto the card \"Live\", which the profile does not "
+                      "hold\n");
     QTest::newRow("an option twice is not ours")
         << QByteArray("[Desktop Entry]\nName=T\nExec=tarvendoquil --load --card a --card b\n")
         << QByteArray("on: at login, the desktop runs tarvendoquil --load --card a --card b\n");

@@ -360,6 +360,9 @@ void ProfileCommandsTest::refusalsChangeNothing_data()
                                   << "tarvendoquil: --card is given more than once\\n" + Usage;
     QTest::newRow("--card empty") << QStringList{"--save", "--card", ""} << Planted::Values << simulated << none << 2
                                   << "tarvendoquil: --card needs a value\\n" + Usage;
+    QTest::newRow("--card with --driver simulated")
+        << QStringList{"--load", "--card", AlsaLiveDevice, "--driver", "simulated"} << Planted::Values << simulated << none << 2
+        << "tarvendoquil: --card names an ALSA card, which --driver simulated does not drive\\n" + Usage;
     QTest::newRow("--restore-at-login on, nothing to restore")
         << QStringList{"--restore-at-login", "on"} << Planted::Nothing << simulated << none << 1
         << QRegularExpression::escape("tarvendoquil: nothing to restore at login: the profile has no 38-byte entry \"Values\"\n");
@@ -470,17 +473,21 @@ QStringList loginCommand()
 }
 
 // The entry that --restore-at-login on writes drives the card that the run
-// drove, at a login whose environment names no card.
+// drove, at a login whose environment names no card or asks for the
+// simulated card.
 void ProfileCommandsTest::restoreAtLoginKeepsTheCard_data()
 {
     QTest::addColumn<bool>("byOption"); // the card named by --card, else by TARVENDOQUIL_CARD
-    QTest::newRow("TARVENDOQUIL_CARD") << false;
-    QTest::newRow("--card") << true;
+    QTest::addColumn<QString>("session"); // TARVENDOQUIL_DRIVER of the runs and of the login; empty: unset
+    QTest::newRow("TARVENDOQUIL_CARD") << false << QString();
+    QTest::newRow("--card") << true << QString();
+    QTest::newRow("--card in a session of the simulated card") << true << QStringLiteral("simulated");
 }
 
 void ProfileCommandsTest::restoreAtLoginKeepsTheCard()
 {
     QFETCH(bool, byOption);
+    QFETCH(QString, session);
     skipWhereThereAreSoundCards();
     const QString state = path("live-card");
     QProcessEnvironment alsa = overAlsa(AlsaLiveDevice, state, path("writes"));
@@ -489,23 +496,24 @@ void ProfileCommandsTest::restoreAtLoginKeepsTheCard()
     amixerSets(alsa, AlsaLiveDevice, Switch3DControl, "on");
     const QByteArrayList saved = amixerReadsTheCard(alsa, AlsaLiveDevice);
     QStringList cardOption;
+    QProcessEnvironment login = alsa;
+    login.remove(QStringLiteral("TARVENDOQUIL_CARD"));
+    login.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+    if (!session.isEmpty())
+        login.insert(QStringLiteral("TARVENDOQUIL_DRIVER"), session);
     if (byOption) {
-        alsa.remove(QStringLiteral("TARVENDOQUIL_CARD"));
-        alsa.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+        alsa = login;
         cardOption = QStringList{"--card", AlsaLiveDevice};
     }
     expectDone(runCommand(QStringList{"--save", "--preset", "Real"} + cardOption, alsa));
     expectDone(runCommand(QStringList{"--restore-at-login", "on", "--preset", "Real"} + cardOption, alsa));
     const QStringList command = loginCommand();
-    QCOMPARE(command, (QStringList{"tarvendoquil", "--load", "--card", AlsaLiveDevice, "--preset", "Real"}));
+    QCOMPARE(command, (QStringList{"tarvendoquil", "--load", "--driver", "alsa", "--card", AlsaLiveDevice, "--preset", "Real"}));
     expectDone(runCommand({"--restore-at-login"}, alsa),
                "on: at login, tarvendoquil --load loads the preset \"Real\" onto the card \"" + QByteArray(AlsaLiveDevice) + "\"\n");
 
     amixerSets(alsa, AlsaLiveDevice, MasterVolumeControl, "0,0");
     amixerSets(alsa, AlsaLiveDevice, Switch3DControl, "off");
-    QProcessEnvironment login = alsa;
-    login.remove(QStringLiteral("TARVENDOQUIL_CARD"));
-    login.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
     expectDone(runCommand(command.mid(1), login));
     QCOMPARE(amixerReadsTheCard(alsa, AlsaLiveDevice), saved);
 }
@@ -524,13 +532,16 @@ void ProfileCommandsTest::optionsChooseTheCard()
     SimulatedDriver card(SimulatedTestVersion);
     QCOMPARE(readValue(card, WaveLFEVolumeControl, MonoIndex), 7);
 
-    QProcessEnvironment simulated = withoutDisplay();
-    const ProgramRun window = runCommand({"--card", NoDevice, "--driver", "alsa"}, simulated);
-    QVERIFY(window.finished);
-    QCOMPARE(window.exitCode, 1);
-    QCOMPARE(window.err, QByteArray("tarvendoquil: --card \"tarvendoquil_nonexistent\": no ALSA card has this number or id, and the "
-                                    "control device tarvendoquil_nonexistent cannot be opened: No such file or directory (alsa-lib: "
-                                    "Invalid CTL tarvendoquil_nonexistent); ALSA cards: none\n"));
+    // --card names an ALSA card, also where TARVENDOQUIL_DRIVER asks for the simulated card.
+    const QProcessEnvironment simulated = withoutDisplay();
+    for (const QStringList &window : {QStringList{"--card", NoDevice, "--driver", "alsa"}, QStringList{"--card", NoDevice}}) {
+        const ProgramRun run = runCommand(window, simulated);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QByteArray("tarvendoquil: --card \"tarvendoquil_nonexistent\": no ALSA card has this number or id, and the "
+                                     "control device tarvendoquil_nonexistent cannot be opened: No such file or directory (alsa-lib: "
+                                     "Invalid CTL tarvendoquil_nonexistent); ALSA cards: none\n"));
+    }
 }
 
 // --load tells whether the card kept the record; --save stores nothing that was not read.
