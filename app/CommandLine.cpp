@@ -112,7 +112,15 @@ int withOutputWritten(int status)
     return 1;
 }
 
-// The value of an option given at most once, or why not.
+// The arguments are parsed one character per byte (Latin-1), so that a value
+// comes back byte for byte: a card name is bytes, as TARVENDOQUIL_CARD gives
+// it, and need not be UTF-8. What is echoed as text is decoded from them.
+QString argumentText(const QString &bytes)
+{
+    return QString::fromLocal8Bit(bytes.toLatin1());
+}
+
+// The bytes of an option's value given at most once, or why not.
 std::optional<std::string> singleValue(const QCommandLineParser &parser, const QCommandLineOption &option, QString &refusal)
 {
     const QStringList values = parser.values(option);
@@ -122,7 +130,7 @@ std::optional<std::string> singleValue(const QCommandLineParser &parser, const Q
         refusal = QStringLiteral("--%1 is given more than once").arg(option.names().constFirst());
     else if (values.constFirst().isEmpty())
         refusal = QStringLiteral("--%1 needs a value").arg(option.names().constFirst());
-    return values.constFirst().toStdString();
+    return values.constFirst().toLatin1().toStdString();
 }
 
 CommandLineOutcome run(int argc, const char *const *argv)
@@ -144,13 +152,15 @@ CommandLineOutcome run(int argc, const char *const *argv)
     for (const char *const name : QtFlags)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
+    // Every option name and every word that the commands take (a preset name,
+    // "on") is ASCII, which reads the same either way.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(QString::fromLatin1(argv[i]));
     if (!parser.parse(arguments))
-        return {refuse(parser.errorText()), {}};
+        return {refuse(argumentText(parser.errorText())), {}};
     if (const QStringList unexpected = parser.positionalArguments().mid(profileCommands.argumentsTaken(parser)); !unexpected.isEmpty())
-        return {refuse(QStringLiteral("unexpected argument \"%1\"").arg(unexpected.constFirst())), {}};
+        return {refuse(QStringLiteral("unexpected argument \"%1\"").arg(argumentText(unexpected.constFirst()))), {}};
 
     if (parser.isSet(help)) {
         std::fputs(Usage, stdout);

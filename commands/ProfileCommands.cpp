@@ -9,6 +9,7 @@
 #include "commands/CardProfile.h"
 #include "commands/ProfileEntry.h"
 
+#include <QByteArrayList>
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -32,17 +33,18 @@ void printLine(const QString &line)
 // so that no environment of that run can choose otherwise: the name the user
 // gave, or else the ALSA card's id, which stays from boot to boot while card
 // numbers change; or the simulated card.
-QStringList cardArguments(const CardRequest &request, const DriverChoice &choice)
+// The card's name is bytes, as the command line and TARVENDOQUIL_CARD give it.
+QByteArrayList cardArguments(const CardRequest &request, const DriverChoice &choice)
 {
     if (choice.driver->isSimulated())
-        return {QStringLiteral("--driver"), QStringLiteral("simulated")};
+        return {"--driver", "simulated"};
     const std::string &card = request.card.isGiven() ? request.card.value : choice.alsaCardId;
-    return {QStringLiteral("--driver"), QStringLiteral("alsa"), QStringLiteral("--card"), QString::fromStdString(card)};
+    return {"--driver", "alsa", "--card", QByteArray::fromStdString(card)};
 }
 
 // The card the request chooses for a command, made the process's driver; or the
 // status to end with. cardNamed, if given, gets the arguments that name it.
-std::optional<int> installCard(const CardRequest &request, QStringList *cardNamed = nullptr)
+std::optional<int> installCard(const CardRequest &request, QByteArrayList *cardNamed = nullptr)
 {
     DriverChoice choice = createDriver(request, DriverUse::Command);
     if (!choice.driver)
@@ -139,7 +141,7 @@ int restoreAtLogin(const std::optional<bool> on, const std::optional<QString> &p
     }
     // The entry names the card that this run would drive, so that the login
     // restores that card, whatever the environment is then.
-    QStringList card;
+    QByteArrayList card;
     if (const std::optional<int> status = installCard(request, &card))
         return *status;
     return writeAutostartEntry(card, preset) ? 0 : Failed;

@@ -249,21 +249,25 @@ void AutostartEntryTest::notWrittenIntoAFolderOpenToOthers()
 
 void AutostartEntryTest::cardNamesAreQuotedForTheCommandLine_data()
 {
-    QTest::addColumn<QString>("card");
+    QTest::addColumn<QByteArray>("card");
     QTest::addColumn<QByteArray>("exec"); // none: the entry cannot hold the name
-    QTest::newRow("an id") << QStringLiteral("Live") << QByteArray("Exec=tarvendoquil --load --card Live");
-    QTest::newRow("a device") << QStringLiteral("hw:1") << QByteArray("Exec=tarvendoquil --load --card hw:1");
-    QTest::newRow("a space") << QStringLiteral("my card") << QByteArray("Exec=tarvendoquil --load --card \"my card\"");
+    QTest::newRow("an id") << QByteArray("Live") << QByteArray("Exec=tarvendoquil --load --card Live");
+    QTest::newRow("a device") << QByteArray("hw:1") << QByteArray("Exec=tarvendoquil --load --card hw:1");
+    QTest::newRow("a space") << QByteArray("my card") << QByteArray("Exec=tarvendoquil --load --card \"my card\"");
     QTest::newRow("what the shell and the desktop take")
-        << QStringLiteral(R"(a"b`c$d\e 100%)") << QByteArray(R"(Exec=tarvendoquil --load --card "a\\"b\\`c\\$d\\\\e 100%%")");
-    QTest::newRow("a line end and a tab") << QStringLiteral("a\nb\tc") << QByteArray(R"(Exec=tarvendoquil --load --card "a\nb\tc")");
-    QTest::newRow("another control character") << QStringLiteral("a\x1b") << QByteArray();
+        << QByteArray(R"(a"b`c$d\e 100%)") << QByteArray(R"(Exec=tarvendoquil --load --card "a\\"b\\`c\\$d\\\\e 100%%")");
+    QTest::newRow("a line end and a tab") << QByteArray("a\nb\tc") << QByteArray(R"(Exec=tarvendoquil --load --card "a\nb\tc")");
+    QTest::newRow("another control character") << QByteArray("a\x1b") << QByteArray();
+    QTest::newRow("DEL") << QByteArray("a\x7f") << QByteArray();
+    // The Exec key is a string value, which holds ASCII only.
+    QTest::newRow("a letter beyond ASCII, in UTF-8") << QByteArray("K\xc3\xbc" "che") << QByteArray();
+    QTest::newRow("a byte that is no UTF-8") << QByteArray("K\xfc" "che") << QByteArray();
 }
 
 // Whatever the name, the desktop's reading of the entry gives it back as given.
 void AutostartEntryTest::cardNamesAreQuotedForTheCommandLine()
 {
-    QFETCH(QString, card);
+    QFETCH(QByteArray, card);
     QFETCH(QByteArray, exec);
     const std::optional<QByteArray> text = autostartEntryText({"--card", card}, std::nullopt);
     QCOMPARE(text.has_value(), !exec.isEmpty());
@@ -271,7 +275,7 @@ void AutostartEntryTest::cardNamesAreQuotedForTheCommandLine()
         return;
     const QByteArrayList written = lines(*text);
     QVERIFY2(written.contains(exec), text->constData());
-    QCOMPARE(::execArguments(exec.mid(5)), std::optional<QStringList>({"tarvendoquil", "--load", "--card", card}));
+    QCOMPARE(::execArguments(exec.mid(5)), std::optional<QStringList>({"tarvendoquil", "--load", "--card", QString::fromLatin1(card)}));
 }
 
 void AutostartEntryTest::notWrittenIntoAConfigFolderOpenToOthers()

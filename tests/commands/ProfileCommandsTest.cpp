@@ -57,6 +57,7 @@ private Q_SLOTS:
     void restoreAtLoginKeepsTheCard_data();
     void restoreAtLoginKeepsTheCard();
     void optionsChooseTheCard();
+    void cardNamesAreBytes();
     void statusesTellWhatTheCardTook_data();
     void statusesTellWhatTheCardTook();
     void loadOnAStuckLockFails();
@@ -83,6 +84,8 @@ namespace
 // An SB Live! that lacks its CD switch, which the panel cannot run without.
 constexpr char WithoutCDSwitchDevice[] = "tarvendoquil_live_without_cd_switch";
 constexpr char NoDevice[] = "tarvendoquil_nonexistent";
+// The live card under a name that is no UTF-8 ("k", then 0xfc, Latin-1's ü).
+constexpr char Latin1NamedDevice[] = "tarvendoquil_live_k\xfc" "che";
 
 const QString Usage = QStringLiteral("Usage: tarvendoquil [^\\n]*\\nTry \"tarvendoquil --help\" for more\\.\\n");
 
@@ -173,6 +176,10 @@ void ProfileCommandsTest::initTestCase()
                         "\tlongname \"SB Live! 5.1 [SB0100] (rev.7, serial:0x80611102) at 0xe000, irq 17\"\n"
                         "\tmixername \"SigmaTel STAC9721,23\"\n"
                         "\twrite_log { @func getenv vars [ TARVENDOQUIL_TEST_CARD_WRITE_LOG ] default \"\" }\n"
+                        "}\n"
+                        "ctl.\"" + QByteArray(Latin1NamedDevice) + "\" {\n"
+                        "\ttype tarvendoquil_test\n\tshape live\n\tcard 1\n"
+                        "\tid \"Live\"\n\tdriver \"EMU10K1\"\n\tname \"SB Live! 5.1 [SB0100]\"\n"
                         "}\n");
     configuration.close();
     qputenv("ALSA_CONFIG_PATH", QFile::encodeName(configuration.fileName()));
@@ -541,6 +548,40 @@ void ProfileCommandsTest::optionsChooseTheCard()
         QCOMPARE(run.err, QByteArray("tarvendoquil: --card \"tarvendoquil_nonexistent\": no ALSA card has this number or id, and the "
                                      "control device tarvendoquil_nonexistent cannot be opened: No such file or directory (alsa-lib: "
                                      "Invalid CTL tarvendoquil_nonexistent); ALSA cards: none\n"));
+    }
+}
+
+// A card's name is bytes, on the command line as in TARVENDOQUIL_CARD, and
+// need not be UTF-8; but only a name that a desktop entry can carry as it is
+// goes into the login entry. The name reaches the program through sh, since
+// no QString holds such a byte.
+void ProfileCommandsTest::cardNamesAreBytes()
+{
+    skipWhereThereAreSoundCards();
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, unusualRecord().constData(), 38));
+    QProcessEnvironment environment = withoutDisplay();
+    environment.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+    const auto run = [&](const QString &command) {
+        // Latin1NamedDevice, in octal.
+        const QString printf = QStringLiteral("CARD=$(printf 'tarvendoquil_live_k\\374che'); ");
+        return runProgram(QStringLiteral("sh"), {"-c", printf + command, programPath()}, environment, 20000);
+    };
+    const QByteArray listed = "* card 1 Live, driver EMU10K1, name \"SB Live! 5.1 [SB0100]\": has the panel's twelve controls; the panel "
+                              "starts on it\n";
+    expectDone(run(QStringLiteral("TARVENDOQUIL_CARD=\"$CARD\" exec \"$0\" --list-cards")), listed);
+    expectDone(run(QStringLiteral("exec \"$0\" --list-cards --card \"$CARD\"")), listed);
+    expectDone(run(QStringLiteral("exec \"$0\" --list-cards --card=\"$CARD\"")), listed);
+
+    const QByteArray refused = "tarvendoquil: cannot write the autostart entry \""
+        + QFile::encodeName(qEnvironmentVariable("XDG_CONFIG_HOME")) + "/autostart/tarvendoquil-restore.desktop\": the card's name holds a "
+                                "control character or a byte beyond ASCII, which the entry's command line cannot hold\n";
+    for (const QString &command : {QStringLiteral("TARVENDOQUIL_CARD=\"$CARD\" exec \"$0\" --restore-at-login on"),
+                                   QStringLiteral("TARVENDOQUIL_DRIVER=simulated exec \"$0\" --restore-at-login on --card \"$CARD\"")}) {
+        const ProgramRun on = run(command);
+        QVERIFY2(on.finished, on.err.constData());
+        QCOMPARE(on.err, refused);
+        QCOMPARE(on.exitCode, 1);
+        QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/tarvendoquil-restore.desktop"));
     }
 }
 
