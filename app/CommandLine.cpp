@@ -79,7 +79,8 @@ Files:
 Exit status: 0 when the window is closed or the command is done; 1 when there
 is no ALSA card to use (for a command also when no SB Live! is found and no
 card or driver is chosen), the card fails, refuses or cannot keep a value that
---load writes, cannot be read for --save, the display cannot be opened, the
+--load writes, or keeps another one than the entry holds (one line for each),
+cannot be read for --save, the display cannot be opened, the
 entry to load is missing or not 38 bytes, the profile cannot be read, a file
 cannot be written, or the output cannot be written; 2 for a bad option, preset
 name or driver choice.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/AutostartEntry.h"
+#include "commands/ProfileEntry.h"
 #include "mixer/MixerAccess.h"
 #include "mixer/simulated/SimulatedDriver.h"
+#include "state/SettingsRecord.h"
 #include "store/ProfileStore.h"
 #include "tests/commands/CommandRuns.h"
 #include "tests/mixer/SoundCards.h"
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void cardNamesAreBytes();
     void statusesTellWhatTheCardTook_data();
     void statusesTellWhatTheCardTook();
+    void loadSaysWhatTheCardKeptOtherwise_data();
+    void loadSaysWhatTheCardKeptOtherwise();
     void loadOnAStuckLockFails();
     void commandsFailWhereTheProfileCannotBeRead_data();
     void commandsFailWhereTheProfileCannotBeRead();
@@ -650,11 +654,116 @@ void ProfileCommandsTest::statusesTellWhatTheCardTook()
     QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart"));
 }
 
+namespace
+{
+// Levels in every control's range, every switch on, the wave front's sides apart.
+TMixerSettings recordEveryCardKeeps()
+{
+    TMixerSettings record{};
+    for (const SettingsField &row : SettingsFields)
+        if (row.kind == FieldKind::Level)
+            setLevel(record, row.field, row.control == ControlRow::Depth3D ? 1 : 10);
+        else
+            setFlag(record, row.field, true);
+    setLevel(record, Field::WFrontR, 20);
+    return record;
+}
+
+// Fields of a record, set to what a record may hold: a level, or a switch's whole byte.
+using FieldValues = QList<std::pair<Field, int>>;
+}
+
+void ProfileCommandsTest::loadSaysWhatTheCardKeptOtherwise_data()
+{
+    QTest::addColumn<bool>("alsa"); // the plugin's live card, else the simulated card
+    QTest::addColumn<std::optional<QString>>("preset");
+    QTest::addColumn<FieldValues>("asked"); // beside levels and switches that any card keeps
+    QTest::addColumn<QByteArrayList>("said");
+    QTest::addColumn<QByteArrayList>("card"); // what amixer, or the simulated card, reads afterwards, of the controls named
+    QTest::newRow("beyond a level's range and the depth's")
+        << false << std::optional<QString>() << FieldValues{{Field::WFrontL, 150}, {Field::EffectDepth, 9}}
+        << QByteArrayList{"\"Wave Playback Volume\" at value index 0: the entry \"Values\" asks for 150, the card keeps 100",
+                          "\"3D Control Sigmatel - Depth\" at value index 0: the entry \"Values\" asks for 9, the card keeps 3"}
+        << QByteArrayList{"Wave Playback Volume=100,20", "3D Control Sigmatel - Depth=3"};
+    QTest::newRow("below a range, switch bytes of neither 0 nor 1, over ALSA")
+        << true << std::optional<QString>(QStringLiteral("Speakers"))
+        << FieldValues{{Field::MasterR, -1}, {Field::CDSwitchL, 2}, {Field::CDSwitchR, 2}, {Field::Enable3D, 255}}
+        << QByteArrayList{"\"Master Playback Volume\" at value index 1: the preset \"Speakers\" asks for -1, the card keeps 0",
+                          "\"CD Playback Switch\" at value index 0: the preset \"Speakers\" asks for 2, the card keeps 1",
+                          "\"CD Playback Switch\" at value index 1: the preset \"Speakers\" asks for 2, the card keeps 1",
+                          "\"3D Control - Switch\" at value index 0: the preset \"Speakers\" asks for 255, the card keeps 1"}
+        << QByteArrayList{"Master Playback Volume=10,0", "CD Playback Switch=on", "3D Control - Switch=on"};
+    // The card's one Master switch takes the right side's value, written last.
+    QTest::newRow("two sides of a switch that the card keeps as one")
+        << true << std::optional<QString>() << FieldValues{{Field::MasterSwitchL, 1}, {Field::MasterSwitchR, 0}}
+        << QByteArrayList{"\"Master Playback Switch\" at value index 0: the entry \"Values\" asks for 1, the card keeps 0"}
+        << QByteArrayList{"Master Playback Switch=off"};
+}
+
+// The record goes onto the card as it is, as the window's Load writes it;
+// what the card then keeps otherwise is said field by field, and the status
+// is 1.
+void ProfileCommandsTest::loadSaysWhatTheCardKeptOtherwise()
+{
+    QFETCH(bool, alsa);
+    QFETCH(std::optional<QString>, preset);
+    QFETCH(FieldValues, asked);
+    QFETCH(QByteArrayList, said);
+    QFETCH(QByteArrayList, card);
+    if (alsa)
+        skipWhereThereAreSoundCards();
+    TMixerSettings record = recordEveryCardKeeps();
+    for (const auto &[field, value] : asked) {
+        if (fieldRow(field).kind == FieldKind::Level)
+            setLevel(record, field, std::int16_t(value));
+        else
+            reinterpret_cast<std::uint8_t *>(&record)[fieldRow(field).offset] = std::uint8_t(value);
+    }
+    // Under "Values" too, which the window loads.
+    QVERIFY(WriteProfileData(ProfileApplication, profileEntry(preset).key, &record, sizeof record));
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, &record, sizeof record));
+    const QString log = path("writes");
+    const QProcessEnvironment environment = alsa ? overAlsa(AlsaLiveDevice, path("live-card"), log) : withoutDisplay();
+    QStringList load{"--load"};
+    if (preset)
+        load << "--preset" << *preset;
+
+    const ProgramRun run = runCommand(load, environment);
+
+    QVERIFY2(run.finished, run.err.constData());
+    QByteArray lines;
+    for (const QByteArray &line : said)
+        lines += "tarvendoquil: " + line + '\n';
+    QCOMPARE(run.err, lines);
+    QCOMPARE(run.exitCode, 1);
+    const QByteArrayList onTheCard = alsa ? amixerReadsTheCard(environment, AlsaLiveDevice) : simulatedCard();
+    for (const QByteArray &value : card)
+        QVERIFY2(onTheCard.contains(value), onTheCard.join(' ').constData());
+    if (!alsa)
+        return;
+    // The window's own Load of the same record, from the same card at power-on,
+    // writes the same, value for value.
+    const QByteArrayList loaded = writesLogged(log);
+    QCOMPARE(loaded.size(), 20);
+    QVERIFY(QFile::remove(log));
+    QVERIFY(QFile::remove(path("live-card")));
+    qputenv("TARVENDOQUIL_TEST_CARD_STATE", QFile::encodeName(path("live-card")));
+    qputenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG", QFile::encodeName(log));
+    const auto unset = qScopeGuard([] {
+        qunsetenv("TARVENDOQUIL_TEST_CARD_STATE");
+        qunsetenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG");
+    });
+    const PanelFixture panel(openAlsaTestCard(AlsaLiveDevice));
+    panel.form->MenuItemLoadOnClick(nullptr);
+    QCOMPARE(writesLogged(log, ::getpid()), loaded);
+}
+
 // A simulated card that cannot save what --load writes has not kept it: status
 // 1, and the line speaks of no panel.
 void ProfileCommandsTest::loadOnAStuckLockFails()
 {
-    plantEntry(ProfileKey, unusualRecord());
+    const TMixerSettings record = recordEveryCardKeeps();
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, &record, sizeof record));
     const QString lockPath = simulatedStateFile() + QStringLiteral(".lock");
     QVERIFY(QDir().mkpath(QFileInfo(lockPath).path()));
     QVERIFY(QFile::setPermissions(QFileInfo(lockPath).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
