@@ -40,8 +40,8 @@ on the simulated card unless --driver simulated or TARVENDOQUIL_DRIVER asks:
   --load         write the saved panel onto the card, as Load does
   --save         read the card, as the window's start does, into the profile
   --preset NAME  with --load, --save or --restore-at-login on: the preset NAME
-                 instead of the window's entry; 1 to 64 letters, digits, spaces,
-                 "_", "-" and "."
+                 instead of the window's entry; 1 to 64 ASCII letters (A–Z,
+                 a–z), digits, spaces, "_", "-" and "."
   --presets      list the presets' names, one per line
   --delete-preset NAME
                  remove one preset

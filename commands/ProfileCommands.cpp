@@ -156,7 +156,7 @@ std::optional<QString> singleValue(const QCommandLineParser &parser, const QComm
     if (values.size() > 1)
         refusal = QStringLiteral("--%1 is given more than once").arg(option.names().constFirst());
     else if (!isPresetName(values.constFirst()))
-        refusal = QStringLiteral("a preset name is 1 to %1 letters, digits, spaces, \"_\", \"-\" or \".\"").arg(MaxPresetNameLength);
+        refusal = QStringLiteral("a preset name is 1 to %1 ASCII letters (A–Z, a–z), digits, spaces, \"_\", \"-\" or \".\"").arg(MaxPresetNameLength);
     return values.constFirst();
 }
 }

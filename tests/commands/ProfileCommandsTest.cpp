@@ -339,7 +339,7 @@ void ProfileCommandsTest::refusalsChangeNothing_data()
     const QString noValues = QRegularExpression::escape("tarvendoquil: nothing loaded: the profile has no 38-byte entry \"Values\"\n");
     const QString noSpeakers = QRegularExpression::escape("tarvendoquil: nothing loaded: the profile has no 38-byte preset \"Speakers\"\n");
     const QString badName =
-        QRegularExpression::escape("tarvendoquil: a preset name is 1 to 64 letters, digits, spaces, \"_\", \"-\" or \".\"\n") + Usage;
+        QRegularExpression::escape("tarvendoquil: a preset name is 1 to 64 ASCII letters (A–Z, a–z), digits, spaces, \"_\", \"-\" or \".\"\n") + Usage;
     const QString simulated = QStringLiteral("simulated");
     const QString alsa = QStringLiteral("alsa");
     const QString none;
