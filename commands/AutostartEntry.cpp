@@ -124,16 +124,23 @@ std::optional<QByteArray> autostartEntryText(const QByteArrayList &cardArguments
     const std::optional<QByteArray> exec = escapedStringValue(command);
     if (!exec)
         return std::nullopt;
+    // Shown, by the name of what it does, in the desktop's list of what starts
+    // at login, where the user turns it off.
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Name=Tarvendoquil\n"
+           "Name=Restore Mixer Settings (Tarvendoquil)\n"
+           "Name[de]=Einstellungen des Lautstärkereglers wiederherstellen (Tarvendoquil)\n"
+           "Name[fr]=Restaurer les réglages de la table de mixage (Tarvendoquil)\n"
            "Comment=Puts the mixer settings saved in the profile back onto the sound card at login\n"
+           "Comment[de]=Stellt bei der Anmeldung die im Benutzerprofil gespeicherten Einstellungen des Lautstärkereglers auf der "
+           "Soundkarte wieder her\n"
+           "Comment[fr]=À l'ouverture de session, remet sur la carte son les réglages de la table de mixage enregistrés dans le "
+           "profil utilisateur\n"
            "Exec=" + *exec + "\n"
            "TryExec=" + QByteArray(Program) + "\n"
            "Icon=" + QByteArray(DesktopId) + "\n"
            "Terminal=false\n"
-           "StartupNotify=false\n"
-           "NoDisplay=true\n";
+           "StartupNotify=false\n";
 }
 
 bool writeAutostartEntry(const QByteArrayList &cardArguments, const std::optional<QString> &preset)

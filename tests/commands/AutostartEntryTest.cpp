@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -142,9 +143,13 @@ void AutostartEntryTest::writtenValidatedReadBackAndRemoved()
     QVERIFY2(validator.finished && validator.exitCode == 0 && validator.out.isEmpty(), (validator.out + validator.err).constData());
     const QByteArrayList written = lines(text);
     QCOMPARE(written.value(0), "[Desktop Entry]");
-    for (const QByteArray &line : {QByteArray("Type=Application"), QByteArray("Name=Tarvendoquil"), QByteArray("Icon=") + DesktopId,
-                                   QByteArray("TryExec=tarvendoquil"), exec})
+    for (const QByteArray &line : {QByteArray("Type=Application"), QByteArray("Name=Restore Mixer Settings (Tarvendoquil)"),
+                                   QByteArray("Icon=") + DesktopId, QByteArray("TryExec=tarvendoquil"), exec})
         QVERIFY2(written.contains(line), text.constData());
+    // Named and described in the window's languages, and listed where the desktop shows what starts at login.
+    for (const QByteArray key : {"Name[de]=", "Name[fr]=", "Comment[de]=", "Comment[fr]="})
+        QVERIFY2(std::any_of(written.begin(), written.end(), [key](const QByteArray &line) { return line.startsWith(key); }), key.constData());
+    QVERIFY2(!text.contains("NoDisplay") && !text.contains("Hidden"), text.constData());
     QStringList arguments{"tarvendoquil", "--load", "--driver", "simulated"};
     if (preset)
         arguments << "--preset" << *preset;
