@@ -173,7 +173,7 @@ void ProfileCommandsTest::initTestCase()
     QVERIFY(m_alsaConfiguration.isValid());
     QFile configuration(m_alsaConfiguration.filePath(QStringLiteral("asound.conf")));
     QVERIFY(configuration.open(QIODevice::WriteOnly));
-    configuration.write("<" TARVENDOQUIL_TEST_ALSA_CONFIG ">\n"
+    configuration.write("<" + QFile::encodeName(testAlsaConfiguration()) + ">\n"
                         "ctl." + QByteArray(WithoutCDSwitchDevice) + " {\n"
                         "\ttype tarvendoquil_test\n\tshape live\n\twithout [ \"CD Playback Switch\" ]\n\tcard 1\n"
                         "\tid \"Live\"\n\tdriver \"EMU10K1\"\n\tname \"SB Live! 5.1 [SB0100]\"\n"
@@ -899,7 +899,7 @@ void ProfileCommandsTest::refusedSaveKeepsTheEntry()
     if (runningAsRoot()) {
         if (const QByteArray why = secondUserMissing(); !why.isEmpty())
             QSKIP(why.constData());
-        const UnprivilegedRun run = rerunAsNobody(*this, {QStringLiteral("tarvendoquil")});
+        const UnprivilegedRun run = rerunAsNobody(*this, {QStringLiteral("tarvendoquil")}, testAlsaConfiguration());
         QVERIFY2(run.passed, run.log.constData());
         return;
     }
