@@ -28,7 +28,8 @@ Options:
   -v, --version  show the version and end
   --card NAME    the ALSA card to drive, for the window and every command: an
                  index, a card id or a control device name; it wins over
-                 TARVENDOQUIL_CARD
+                 TARVENDOQUIL_CARD and TARVENDOQUIL_DRIVER, and does not go
+                 with --driver simulated
   --driver alsa|simulated
                  drive the sound card through ALSA, or the built-in simulated
                  SB Live! 5.1; it wins over TARVENDOQUIL_DRIVER
@@ -39,8 +40,8 @@ on the simulated card unless --driver simulated or TARVENDOQUIL_DRIVER asks:
   --load         write the saved panel onto the card, as Load does
   --save         read the card, as the window's start does, into the profile
   --preset NAME  with --load, --save or --restore-at-login on: the preset NAME
-                 instead of the window's entry; 1 to 64 letters, digits, spaces,
-                 "_", "-" and "."
+                 instead of the window's entry; 1 to 64 ASCII letters (A–Z,
+                 a–z), digits, spaces, "_", "-" and "."
   --presets      list the presets' names, one per line
   --delete-preset NAME
                  remove one preset
@@ -50,8 +51,8 @@ on the simulated card unless --driver simulated or TARVENDOQUIL_DRIVER asks:
   --restore-at-login on|off
                  write or remove an autostart entry that runs "tarvendoquil
                  --load" (with --preset NAME) at each login, on the card that
-                 this run drives (--card NAME, or --driver simulated); without
-                 on or off, say whether it is on
+                 this run drives ("--driver alsa --card NAME", or "--driver
+                 simulated"); without on or off, say whether it is on
 
 Keys:
   Alt+L          Load: the saved panel onto the card and into the window
@@ -78,7 +79,8 @@ Files:
 Exit status: 0 when the window is closed or the command is done; 1 when there
 is no ALSA card to use (for a command also when no SB Live! is found and no
 card or driver is chosen), the card fails, refuses or cannot keep a value that
---load writes, cannot be read for --save, the display cannot be opened, the
+--load writes, or keeps another one than the entry holds (one line for each),
+cannot be read for --save, the display cannot be opened, the
 entry to load is missing or not 38 bytes, the profile cannot be read, a file
 cannot be written, or the output cannot be written; 2 for a bad option, preset
 name or driver choice.
@@ -111,7 +113,15 @@ int withOutputWritten(int status)
     return 1;
 }
 
-// The value of an option given at most once, or why not.
+// The arguments are parsed one character per byte (Latin-1), so that a value
+// comes back byte for byte: a card name is bytes, as TARVENDOQUIL_CARD gives
+// it, and need not be UTF-8. What is echoed as text is decoded from them.
+QString argumentText(const QString &bytes)
+{
+    return QString::fromLocal8Bit(bytes.toLatin1());
+}
+
+// The bytes of an option's value given at most once, or why not.
 std::optional<std::string> singleValue(const QCommandLineParser &parser, const QCommandLineOption &option, QString &refusal)
 {
     const QStringList values = parser.values(option);
@@ -121,7 +131,7 @@ std::optional<std::string> singleValue(const QCommandLineParser &parser, const Q
         refusal = QStringLiteral("--%1 is given more than once").arg(option.names().constFirst());
     else if (values.constFirst().isEmpty())
         refusal = QStringLiteral("--%1 needs a value").arg(option.names().constFirst());
-    return values.constFirst().toStdString();
+    return values.constFirst().toLatin1().toStdString();
 }
 
 CommandLineOutcome run(int argc, const char *const *argv)
@@ -143,13 +153,15 @@ CommandLineOutcome run(int argc, const char *const *argv)
     for (const char *const name : QtFlags)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 
+    // Every option name and every word that the commands take (a preset name,
+    // "on") is ASCII, which reads the same either way.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(QString::fromLatin1(argv[i]));
     if (!parser.parse(arguments))
-        return {refuse(parser.errorText()), {}};
+        return {refuse(argumentText(parser.errorText())), {}};
     if (const QStringList unexpected = parser.positionalArguments().mid(profileCommands.argumentsTaken(parser)); !unexpected.isEmpty())
-        return {refuse(QStringLiteral("unexpected argument \"%1\"").arg(unexpected.constFirst())), {}};
+        return {refuse(QStringLiteral("unexpected argument \"%1\"").arg(argumentText(unexpected.constFirst()))), {}};
 
     if (parser.isSet(help)) {
         std::fputs(Usage, stdout);
@@ -165,9 +177,16 @@ CommandLineOutcome run(int argc, const char *const *argv)
     const std::optional<std::string> driverName = singleValue(parser, driver, refusal);
     if (refusal.isEmpty() && driverName && *driverName != "alsa" && *driverName != "simulated")
         refusal = QStringLiteral("--driver takes \"alsa\" or \"simulated\"");
+    if (refusal.isEmpty() && cardName && driverName == "simulated")
+        refusal = QStringLiteral("--card names an ALSA card, which --driver simulated does not drive");
     if (!refusal.isEmpty())
         return {refuse(refusal), {}};
-    const CardRequest cardRequest = ::cardRequest(driverName, cardName);
+    CardRequest cardRequest = ::cardRequest(driverName, cardName);
+    // The card named on the command line is an ALSA card, whatever
+    // TARVENDOQUIL_DRIVER says: a login entry's --card must not end on the
+    // simulated card because the session asks for it.
+    if (cardName && !driverName)
+        cardRequest.driver = {};
 
     const ProfileCommandOptions::Request request = profileCommands.request(parser);
     if (!request.refusal.isEmpty())

@@ -43,31 +43,33 @@ std::optional<QByteArray> desktopEntryValue(const QByteArray &text, const QByteA
 // One argument of the Exec key's command line: bare when it holds only
 // characters that need no quoting, else in double quotes with a backslash
 // before each ", `, $ and backslash; a % is doubled either way.
-QString execArgument(const QString &argument)
+QByteArray execArgument(const QByteArray &argument)
 {
-    const auto plain = [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || QLatin1StringView("_.:,/+=@-").contains(c);
+    const auto plain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || QByteArrayView("_.:,/+=@-").contains(c);
     };
-    QString text = argument;
-    text.replace(QLatin1Char('%'), QLatin1StringView("%%"));
+    QByteArray text = argument;
+    text.replace('%', "%%");
     if (!argument.isEmpty() && std::all_of(argument.begin(), argument.end(), plain))
         return text;
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : std::as_const(text)) {
-        if (QLatin1StringView("\"`$\\").contains(c))
-            quoted += QLatin1Char('\\');
+    QByteArray quoted = "\"";
+    for (const char c : std::as_const(text)) {
+        if (QByteArrayView("\"`$\\").contains(c))
+            quoted += '\\';
         quoted += c;
     }
-    return quoted + QLatin1Char('"');
+    return quoted + '"';
 }
 
-// The text as a string value of a desktop entry: a backslash written \\, and
-// the white space that may not stand raw as \n, \t, \r. Nothing when it holds
-// another control character, which a string value may not hold at all.
-std::optional<QByteArray> escapedStringValue(const QString &text)
+// The text as a string value of a desktop entry, which holds ASCII only: a
+// backslash written \\, and the white space that may not stand raw as \n, \t,
+// \r. Nothing when it holds another control character or a byte beyond ASCII,
+// which a string value may not hold at all.
+std::optional<QByteArray> escapedStringValue(const QByteArray &text)
 {
     QByteArray value;
-    for (const char c : text.toUtf8()) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
         if (c == '\\')
             value += "\\\\";
         else if (c == '\n')
@@ -76,7 +78,7 @@ std::optional<QByteArray> escapedStringValue(const QString &text)
             value += "\\t";
         else if (c == '\r')
             value += "\\r";
-        else if ((c >= 0 && c < 0x20) || c == 0x7f)
+        else if (byte < 0x20 || byte >= 0x7f)
             return std::nullopt;
         else
             value += c;
@@ -110,35 +112,45 @@ QString autostartEntryPath()
     return ourFolder(XdgFolder::Autostart).path + QLatin1StringView("/tarvendoquil-restore.desktop");
 }
 
-std::optional<QByteArray> autostartEntryText(const QStringList &cardArguments, const std::optional<QString> &preset)
+std::optional<QByteArray> autostartEntryText(const QByteArrayList &cardArguments, const std::optional<QString> &preset)
 {
-    QString command = QLatin1StringView(Program) + QLatin1StringView(" --load");
-    for (const QString &argument : cardArguments)
-        command += QLatin1Char(' ') + execArgument(argument);
+    QByteArray command = QByteArray(Program) + " --load";
+    for (const QByteArray &argument : cardArguments)
+        command += ' ' + execArgument(argument);
     // Quoted whole, as the Desktop Entry rules allow for any argument; a preset
     // name holds none of the characters that would need a backslash inside.
     if (preset)
-        command += QLatin1StringView(" --preset \"") + *preset + QLatin1Char('"');
+        command += " --preset \"" + preset->toLatin1() + '"';
     const std::optional<QByteArray> exec = escapedStringValue(command);
     if (!exec)
         return std::nullopt;
+    // Shown, by the name of what it does, in the desktop's list of what starts
+    // at login, where the user turns it off.
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Name=Tarvendoquil\n"
+           "Name=Restore Mixer Settings (Tarvendoquil)\n"
+           "Name[de]=Einstellungen des Lautstärkereglers wiederherstellen (Tarvendoquil)\n"
+           "Name[fr]=Restaurer les réglages de la table de mixage (Tarvendoquil)\n"
            "Comment=Puts the mixer settings saved in the profile back onto the sound card at login\n"
+           "Comment[de]=Stellt bei der Anmeldung die im Benutzerprofil gespeicherten Einstellungen des Lautstärkereglers auf der "
+           "Soundkarte wieder her\n"
+           "Comment[fr]=À l'ouverture de session, remet sur la carte son les réglages de la table de mixage enregistrés dans le "
+           "profil utilisateur\n"
            "Exec=" + *exec + "\n"
            "TryExec=" + QByteArray(Program) + "\n"
            "Icon=" + QByteArray(DesktopId) + "\n"
            "Terminal=false\n"
-           "StartupNotify=false\n"
-           "NoDisplay=true\n";
+           "StartupNotify=false\n";
 }
 
-bool writeAutostartEntry(const QStringList &cardArguments, const std::optional<QString> &preset)
+bool writeAutostartEntry(const QByteArrayList &cardArguments, const std::optional<QString> &preset)
 {
+    // Written otherwise, the entry would fail at every login, where no one sees why.
     const std::optional<QByteArray> text = autostartEntryText(cardArguments, preset);
     if (!text) {
-        reportFailure(QStringLiteral("write"), QStringLiteral("the card's name holds a control character"));
+        reportFailure(QStringLiteral("write"),
+                      QStringLiteral("the card's name holds a control character or a byte beyond ASCII, which the entry's command line "
+                                     "cannot hold"));
         return false;
     }
     // Whatever lies in the folder runs at login: it must be the user's own, and

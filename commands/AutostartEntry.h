@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -10,13 +11,17 @@
 // The user's autostart entry (freedesktop.org's Desktop Application Autostart)
 // that puts the profile back onto the card at each login:
 // $XDG_CONFIG_HOME/autostart/tarvendoquil-restore.desktop, which runs
-// "tarvendoquil --load" with the arguments that name the card ("--card Live",
-// "--driver simulated"), and "--preset NAME" when a preset is given.
+// "tarvendoquil --load" with the arguments that name the card and its driver
+// ("--driver alsa --card Live", "--driver simulated"), and "--preset NAME"
+// when a preset is given.
 QString autostartEntryPath();
 
 // The entry's text; the preset's name must be a preset name (isPresetName).
-// Nothing when an argument cannot go into a desktop entry (a control character).
-std::optional<QByteArray> autostartEntryText(const QStringList &cardArguments, const std::optional<QString> &preset);
+// The card's arguments are bytes, as the card's name is. Nothing when one
+// cannot go into the Exec key as it is, which holds ASCII only: a byte beyond
+// it, or a control character other than a line end, a tab or a carriage
+// return (which go as escapes).
+std::optional<QByteArray> autostartEntryText(const QByteArrayList &cardArguments, const std::optional<QString> &preset);
 
 // The entry is reached as the profile is (system/UserFiles.h): the user's own
 // links are followed, nothing else that stands at its place is read, written
@@ -25,7 +30,7 @@ std::optional<QByteArray> autostartEntryText(const QStringList &cardArguments, c
 // Writes the entry whole, atomically, into a folder of the user's own that no
 // one else may write to; false, with one line on stderr, when it cannot, and
 // the entry that was there stays as it was.
-bool writeAutostartEntry(const QStringList &cardArguments, const std::optional<QString> &preset);
+bool writeAutostartEntry(const QByteArrayList &cardArguments, const std::optional<QString> &preset);
 
 // Removes the entry (a link of the user's own there, not what it leads to);
 // true when it is gone or was never there; false, with one line on stderr,

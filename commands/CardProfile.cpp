@@ -1,13 +1,63 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/CardProfile.h"
 
+#include "mixer/MixerAccess.h"
 #include "system/StderrLine.h"
+#include "state/SettingsRecord.h"
 #include "state/SettingsTransfer.h"
 #include "store/ProfileStore.h"
+
+#include <cstddef>
 
 namespace
 {
 constexpr int Failed = 1;
+
+// What the card keeps of one card-backed field: its level, or 0 or 1 for a
+// switch; none when it cannot be read now, which the driver has said.
+std::optional<int> keptOnTheCard(const SettingsField &row)
+{
+    if (row.kind == FieldKind::Level)
+        return MixerReadVolume(row.controlName(), row.index);
+    const std::optional<bool> on = MixerReadSwitch(row.controlName(), row.index);
+    return on ? std::optional(*on ? SwitchOnValue : SwitchOffValue) : std::nullopt;
+}
+
+// The field as the record holds it: a level, or a switch's whole byte.
+int askedOf(const TMixerSettings &record, const SettingsField &row)
+{
+    if (row.kind == FieldKind::Level)
+        return levelOf(record, row.field);
+    return std::to_integer<int>(reinterpret_cast<const std::byte *>(&record)[row.offset]);
+}
+
+// One line for each card-backed field that the card keeps otherwise than the
+// record asks, read back after the whole record went onto it: a level beyond
+// the control's range, a switch byte other than 0 and 1, two sides of a
+// switch that the card keeps as one. A field whose write was refused has had
+// its line, and written holds what the card gave for it instead. False when
+// there was any line.
+bool keptAsAsked(const TMixerSettings &asked, const TMixerSettings &written, const ProfileEntry &entry)
+{
+    bool kept = true;
+    for (const SettingsField &row : SettingsFields) {
+        if (row.kind == FieldKind::Link || askedOf(written, row) != askedOf(asked, row))
+            continue;
+        const int value = askedOf(asked, row);
+        const std::optional<int> onTheCard = keptOnTheCard(row);
+        if (!onTheCard || *onTheCard == value)
+            continue;
+        kept = false;
+        sayLine(QStringLiteral("\"%1\" at value index %2: the %3 asks for %4, the card keeps %5")
+                    .arg(QLatin1StringView(row.controlName()))
+                    .arg(row.index)
+                    .arg(entry.description)
+                    .arg(value)
+                    .arg(*onTheCard)
+                    .toLocal8Bit());
+    }
+    return kept;
+}
 }
 
 StoredRecord storedRecord(const ProfileEntry &entry)
@@ -38,7 +88,8 @@ int loadProfileOntoCard(const ProfileEntry &entry, const CardOpening &openCard)
     ReadSettingsFromMixer(onTheCard);
     // What the card refuses is read back into this copy; nothing shows it here.
     TMixerSettings written = *stored.record;
-    return WriteSettingsToMixer(written) ? 0 : Failed;
+    const bool taken = WriteSettingsToMixer(written);
+    return keptAsAsked(*stored.record, written, entry) && taken ? 0 : Failed;
 }
 
 int saveCardToProfile(const ProfileEntry &entry, const CardOpening &openCard)

@@ -26,7 +26,10 @@ StoredRecord storedRecord(const ProfileEntry &entry);
 // missing entry, or one of another size, opens and writes nothing: one line
 // naming the entry, status 1; so does a profile or entry that cannot be read,
 // with the store's line. Status 1 too when the card refused a value or
-// cannot keep it, each said in its line.
+// cannot keep it, each said in its line, and when, read back, it keeps a
+// field otherwise than the record asks (a level beyond its range, a switch
+// byte other than 0 and 1, two sides of a switch that it has as one): one
+// line for each such field, with the value asked and the value kept. The record goes onto the card as it is either way.
 int loadProfileOntoCard(const ProfileEntry &entry, const CardOpening &openCard);
 
 // Opens the card, reads it as the window's start does, link flags clear, and

@@ -9,6 +9,7 @@
 #include "commands/CardProfile.h"
 #include "commands/ProfileEntry.h"
 
+#include <QByteArrayList>
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -28,20 +29,22 @@ void printLine(const QString &line)
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
 }
 
-// The arguments that name the card in use for a later run: the name the user
+// The arguments that name the card in use for a later run, with its driver,
+// so that no environment of that run can choose otherwise: the name the user
 // gave, or else the ALSA card's id, which stays from boot to boot while card
 // numbers change; or the simulated card.
-QStringList cardArguments(const CardRequest &request, const DriverChoice &choice)
+// The card's name is bytes, as the command line and TARVENDOQUIL_CARD give it.
+QByteArrayList cardArguments(const CardRequest &request, const DriverChoice &choice)
 {
     if (choice.driver->isSimulated())
-        return {QStringLiteral("--driver"), QStringLiteral("simulated")};
+        return {"--driver", "simulated"};
     const std::string &card = request.card.isGiven() ? request.card.value : choice.alsaCardId;
-    return {QStringLiteral("--card"), QString::fromStdString(card)};
+    return {"--driver", "alsa", "--card", QByteArray::fromStdString(card)};
 }
 
 // The card the request chooses for a command, made the process's driver; or the
 // status to end with. cardNamed, if given, gets the arguments that name it.
-std::optional<int> installCard(const CardRequest &request, QStringList *cardNamed = nullptr)
+std::optional<int> installCard(const CardRequest &request, QByteArrayList *cardNamed = nullptr)
 {
     DriverChoice choice = createDriver(request, DriverUse::Command);
     if (!choice.driver)
@@ -138,7 +141,7 @@ int restoreAtLogin(const std::optional<bool> on, const std::optional<QString> &p
     }
     // The entry names the card that this run would drive, so that the login
     // restores that card, whatever the environment is then.
-    QStringList card;
+    QByteArrayList card;
     if (const std::optional<int> status = installCard(request, &card))
         return *status;
     return writeAutostartEntry(card, preset) ? 0 : Failed;
@@ -153,7 +156,7 @@ std::optional<QString> singleValue(const QCommandLineParser &parser, const QComm
     if (values.size() > 1)
         refusal = QStringLiteral("--%1 is given more than once").arg(option.names().constFirst());
     else if (!isPresetName(values.constFirst()))
-        refusal = QStringLiteral("a preset name is 1 to %1 letters, digits, spaces, \"_\", \"-\" or \".\"").arg(MaxPresetNameLength);
+        refusal = QStringLiteral("a preset name is 1 to %1 ASCII letters (A–Z, a–z), digits, spaces, \"_\", \"-\" or \".\"").arg(MaxPresetNameLength);
     return values.constFirst();
 }
 }

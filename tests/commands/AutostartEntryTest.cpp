@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -142,9 +143,13 @@ void AutostartEntryTest::writtenValidatedReadBackAndRemoved()
     QVERIFY2(validator.finished && validator.exitCode == 0 && validator.out.isEmpty(), (validator.out + validator.err).constData());
     const QByteArrayList written = lines(text);
     QCOMPARE(written.value(0), "[Desktop Entry]");
-    for (const QByteArray &line : {QByteArray("Type=Application"), QByteArray("Name=Tarvendoquil"), QByteArray("Icon=") + DesktopId,
-                                   QByteArray("TryExec=tarvendoquil"), exec})
+    for (const QByteArray &line : {QByteArray("Type=Application"), QByteArray("Name=Restore Mixer Settings (Tarvendoquil)"),
+                                   QByteArray("Icon=") + DesktopId, QByteArray("TryExec=tarvendoquil"), exec})
         QVERIFY2(written.contains(line), text.constData());
+    // Named and described in the window's languages, and listed where the desktop shows what starts at login.
+    for (const QByteArray key : {"Name[de]=", "Name[fr]=", "Comment[de]=", "Comment[fr]="})
+        QVERIFY2(std::any_of(written.begin(), written.end(), [key](const QByteArray &line) { return line.startsWith(key); }), key.constData());
+    QVERIFY2(!text.contains("NoDisplay") && !text.contains("Hidden"), text.constData());
     QStringList arguments{"tarvendoquil", "--load", "--driver", "simulated"};
     if (preset)
         arguments << "--preset" << *preset;
@@ -206,6 +211,10 @@ void AutostartEntryTest::whatTheUserChangedIsSaid_data()
         << QByteArray("[Desktop Entry]\nName=T\nExec=tarvendoquil --load --preset \"Speakers\" --card \"hw:1\"\n")
         << QByteArray("on: at login, tarvendoquil --load loads the preset \"Speakers\" onto the card \"hw:1\", which the profile does not "
                       "hold\n");
+    QTest::newRow("the card with its driver, as written")
+        << QByteArray("[Desktop Entry]\nName=T\nExec=tarvendoquil --load --driver alsa --card Live\n")
+        << QByteArray("on: at login, tarvendoquil --load loads the entry \"Values\" onto the card \"Live\", which the profile does not "
+                      "hold\n");
     QTest::newRow("an option twice is not ours")
         << QByteArray("[Desktop Entry]\nName=T\nExec=tarvendoquil --load --card a --card b\n")
         << QByteArray("on: at login, the desktop runs tarvendoquil --load --card a --card b\n");
@@ -245,21 +254,25 @@ void AutostartEntryTest::notWrittenIntoAFolderOpenToOthers()
 
 void AutostartEntryTest::cardNamesAreQuotedForTheCommandLine_data()
 {
-    QTest::addColumn<QString>("card");
+    QTest::addColumn<QByteArray>("card");
     QTest::addColumn<QByteArray>("exec"); // none: the entry cannot hold the name
-    QTest::newRow("an id") << QStringLiteral("Live") << QByteArray("Exec=tarvendoquil --load --card Live");
-    QTest::newRow("a device") << QStringLiteral("hw:1") << QByteArray("Exec=tarvendoquil --load --card hw:1");
-    QTest::newRow("a space") << QStringLiteral("my card") << QByteArray("Exec=tarvendoquil --load --card \"my card\"");
+    QTest::newRow("an id") << QByteArray("Live") << QByteArray("Exec=tarvendoquil --load --card Live");
+    QTest::newRow("a device") << QByteArray("hw:1") << QByteArray("Exec=tarvendoquil --load --card hw:1");
+    QTest::newRow("a space") << QByteArray("my card") << QByteArray("Exec=tarvendoquil --load --card \"my card\"");
     QTest::newRow("what the shell and the desktop take")
-        << QStringLiteral(R"(a"b`c$d\e 100%)") << QByteArray(R"(Exec=tarvendoquil --load --card "a\\"b\\`c\\$d\\\\e 100%%")");
-    QTest::newRow("a line end and a tab") << QStringLiteral("a\nb\tc") << QByteArray(R"(Exec=tarvendoquil --load --card "a\nb\tc")");
-    QTest::newRow("another control character") << QStringLiteral("a\x1b") << QByteArray();
+        << QByteArray(R"(a"b`c$d\e 100%)") << QByteArray(R"(Exec=tarvendoquil --load --card "a\\"b\\`c\\$d\\\\e 100%%")");
+    QTest::newRow("a line end and a tab") << QByteArray("a\nb\tc") << QByteArray(R"(Exec=tarvendoquil --load --card "a\nb\tc")");
+    QTest::newRow("another control character") << QByteArray("a\x1b") << QByteArray();
+    QTest::newRow("DEL") << QByteArray("a\x7f") << QByteArray();
+    // The Exec key is a string value, which holds ASCII only.
+    QTest::newRow("a letter beyond ASCII, in UTF-8") << QByteArray("K\xc3\xbc" "che") << QByteArray();
+    QTest::newRow("a byte that is no UTF-8") << QByteArray("K\xfc" "che") << QByteArray();
 }
 
 // Whatever the name, the desktop's reading of the entry gives it back as given.
 void AutostartEntryTest::cardNamesAreQuotedForTheCommandLine()
 {
-    QFETCH(QString, card);
+    QFETCH(QByteArray, card);
     QFETCH(QByteArray, exec);
     const std::optional<QByteArray> text = autostartEntryText({"--card", card}, std::nullopt);
     QCOMPARE(text.has_value(), !exec.isEmpty());
@@ -267,7 +280,7 @@ void AutostartEntryTest::cardNamesAreQuotedForTheCommandLine()
         return;
     const QByteArrayList written = lines(*text);
     QVERIFY2(written.contains(exec), text->constData());
-    QCOMPARE(::execArguments(exec.mid(5)), std::optional<QStringList>({"tarvendoquil", "--load", "--card", card}));
+    QCOMPARE(::execArguments(exec.mid(5)), std::optional<QStringList>({"tarvendoquil", "--load", "--card", QString::fromLatin1(card)}));
 }
 
 void AutostartEntryTest::notWrittenIntoAConfigFolderOpenToOthers()

@@ -100,16 +100,20 @@ void CardTransferTest::loadWritesWhatTheWindowsLoadWrites()
     QCOMPARE(windowWrites.size(), 20u);
 
     RecordingDriver *card = nullptr;
-    QCOMPARE(loadProfileOntoCard(entry, recordingCard(card, scriptedCard)), 0);
+    // Both records hold switch bytes other than 0 and 1, which the card keeps as 1 or 0.
+    QCOMPARE(loadProfileOntoCard(entry, recordingCard(card, scriptedCard)), 1);
 
     QVERIFY(card);
     QCOMPARE(card->writes(), windowWrites);
-    // The card is read whole, as the window's start reads it, before the first write.
-    const auto firstWrite = std::find_if(card->calls.begin(), card->calls.end(),
-                                         [](const DriverCall &call) { return call.operation == DriverCall::SetValue; });
-    QCOMPARE(std::count_if(card->calls.begin(), firstWrite, [](const DriverCall &call) { return call.operation == DriverCall::GetValue; }),
-             20);
-    QVERIFY(std::none_of(firstWrite, card->calls.end(), [](const DriverCall &call) { return call.operation == DriverCall::GetValue; }));
+    // The card is read whole, as the window's start reads it, before the first
+    // write, and once more after the last, to tell what it kept.
+    const auto isWrite = [](const DriverCall &call) { return call.operation == DriverCall::SetValue; };
+    const auto isRead = [](const DriverCall &call) { return call.operation == DriverCall::GetValue; };
+    const auto firstWrite = std::find_if(card->calls.begin(), card->calls.end(), isWrite);
+    const auto afterLastWrite = std::find_if(card->calls.rbegin(), card->calls.rend(), isWrite).base();
+    QCOMPARE(std::count_if(card->calls.begin(), firstWrite, isRead), 20);
+    QVERIFY(std::none_of(firstWrite, afterLastWrite, isRead));
+    QCOMPARE(std::count_if(afterLastWrite, card->calls.end(), isRead), 20);
 }
 
 void CardTransferTest::saveStoresWhatTheWindowStartsWith()

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/AutostartEntry.h"
+#include "commands/ProfileEntry.h"
 #include "mixer/MixerAccess.h"
 #include "mixer/simulated/SimulatedDriver.h"
+#include "state/SettingsRecord.h"
 #include "store/ProfileStore.h"
 #include "tests/commands/CommandRuns.h"
 #include "tests/mixer/SoundCards.h"
@@ -57,8 +59,11 @@ private Q_SLOTS:
     void restoreAtLoginKeepsTheCard_data();
     void restoreAtLoginKeepsTheCard();
     void optionsChooseTheCard();
+    void cardNamesAreBytes();
     void statusesTellWhatTheCardTook_data();
     void statusesTellWhatTheCardTook();
+    void loadSaysWhatTheCardKeptOtherwise_data();
+    void loadSaysWhatTheCardKeptOtherwise();
     void loadOnAStuckLockFails();
     void commandsFailWhereTheProfileCannotBeRead_data();
     void commandsFailWhereTheProfileCannotBeRead();
@@ -83,6 +88,8 @@ namespace
 // An SB Live! that lacks its CD switch, which the panel cannot run without.
 constexpr char WithoutCDSwitchDevice[] = "tarvendoquil_live_without_cd_switch";
 constexpr char NoDevice[] = "tarvendoquil_nonexistent";
+// The live card under a name that is no UTF-8 ("k", then 0xfc, Latin-1's ü).
+constexpr char Latin1NamedDevice[] = "tarvendoquil_live_k\xfc" "che";
 
 const QString Usage = QStringLiteral("Usage: tarvendoquil [^\\n]*\\nTry \"tarvendoquil --help\" for more\\.\\n");
 
@@ -166,13 +173,17 @@ void ProfileCommandsTest::initTestCase()
     QVERIFY(m_alsaConfiguration.isValid());
     QFile configuration(m_alsaConfiguration.filePath(QStringLiteral("asound.conf")));
     QVERIFY(configuration.open(QIODevice::WriteOnly));
-    configuration.write("<" TARVENDOQUIL_TEST_ALSA_CONFIG ">\n"
+    configuration.write("<" + QFile::encodeName(testAlsaConfiguration()) + ">\n"
                         "ctl." + QByteArray(WithoutCDSwitchDevice) + " {\n"
                         "\ttype tarvendoquil_test\n\tshape live\n\twithout [ \"CD Playback Switch\" ]\n\tcard 1\n"
                         "\tid \"Live\"\n\tdriver \"EMU10K1\"\n\tname \"SB Live! 5.1 [SB0100]\"\n"
                         "\tlongname \"SB Live! 5.1 [SB0100] (rev.7, serial:0x80611102) at 0xe000, irq 17\"\n"
                         "\tmixername \"SigmaTel STAC9721,23\"\n"
                         "\twrite_log { @func getenv vars [ TARVENDOQUIL_TEST_CARD_WRITE_LOG ] default \"\" }\n"
+                        "}\n"
+                        "ctl.\"" + QByteArray(Latin1NamedDevice) + "\" {\n"
+                        "\ttype tarvendoquil_test\n\tshape live\n\tcard 1\n"
+                        "\tid \"Live\"\n\tdriver \"EMU10K1\"\n\tname \"SB Live! 5.1 [SB0100]\"\n"
                         "}\n");
     configuration.close();
     qputenv("ALSA_CONFIG_PATH", QFile::encodeName(configuration.fileName()));
@@ -328,7 +339,7 @@ void ProfileCommandsTest::refusalsChangeNothing_data()
     const QString noValues = QRegularExpression::escape("tarvendoquil: nothing loaded: the profile has no 38-byte entry \"Values\"\n");
     const QString noSpeakers = QRegularExpression::escape("tarvendoquil: nothing loaded: the profile has no 38-byte preset \"Speakers\"\n");
     const QString badName =
-        QRegularExpression::escape("tarvendoquil: a preset name is 1 to 64 letters, digits, spaces, \"_\", \"-\" or \".\"\n") + Usage;
+        QRegularExpression::escape("tarvendoquil: a preset name is 1 to 64 ASCII letters (A–Z, a–z), digits, spaces, \"_\", \"-\" or \".\"\n") + Usage;
     const QString simulated = QStringLiteral("simulated");
     const QString alsa = QStringLiteral("alsa");
     const QString none;
@@ -360,6 +371,9 @@ void ProfileCommandsTest::refusalsChangeNothing_data()
                                   << "tarvendoquil: --card is given more than once\\n" + Usage;
     QTest::newRow("--card empty") << QStringList{"--save", "--card", ""} << Planted::Values << simulated << none << 2
                                   << "tarvendoquil: --card needs a value\\n" + Usage;
+    QTest::newRow("--card with --driver simulated")
+        << QStringList{"--load", "--card", AlsaLiveDevice, "--driver", "simulated"} << Planted::Values << simulated << none << 2
+        << "tarvendoquil: --card names an ALSA card, which --driver simulated does not drive\\n" + Usage;
     QTest::newRow("--restore-at-login on, nothing to restore")
         << QStringList{"--restore-at-login", "on"} << Planted::Nothing << simulated << none << 1
         << QRegularExpression::escape("tarvendoquil: nothing to restore at login: the profile has no 38-byte entry \"Values\"\n");
@@ -470,17 +484,21 @@ QStringList loginCommand()
 }
 
 // The entry that --restore-at-login on writes drives the card that the run
-// drove, at a login whose environment names no card.
+// drove, at a login whose environment names no card or asks for the
+// simulated card.
 void ProfileCommandsTest::restoreAtLoginKeepsTheCard_data()
 {
     QTest::addColumn<bool>("byOption"); // the card named by --card, else by TARVENDOQUIL_CARD
-    QTest::newRow("TARVENDOQUIL_CARD") << false;
-    QTest::newRow("--card") << true;
+    QTest::addColumn<QString>("session"); // TARVENDOQUIL_DRIVER of the runs and of the login; empty: unset
+    QTest::newRow("TARVENDOQUIL_CARD") << false << QString();
+    QTest::newRow("--card") << true << QString();
+    QTest::newRow("--card in a session of the simulated card") << true << QStringLiteral("simulated");
 }
 
 void ProfileCommandsTest::restoreAtLoginKeepsTheCard()
 {
     QFETCH(bool, byOption);
+    QFETCH(QString, session);
     skipWhereThereAreSoundCards();
     const QString state = path("live-card");
     QProcessEnvironment alsa = overAlsa(AlsaLiveDevice, state, path("writes"));
@@ -489,23 +507,24 @@ void ProfileCommandsTest::restoreAtLoginKeepsTheCard()
     amixerSets(alsa, AlsaLiveDevice, Switch3DControl, "on");
     const QByteArrayList saved = amixerReadsTheCard(alsa, AlsaLiveDevice);
     QStringList cardOption;
+    QProcessEnvironment login = alsa;
+    login.remove(QStringLiteral("TARVENDOQUIL_CARD"));
+    login.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+    if (!session.isEmpty())
+        login.insert(QStringLiteral("TARVENDOQUIL_DRIVER"), session);
     if (byOption) {
-        alsa.remove(QStringLiteral("TARVENDOQUIL_CARD"));
-        alsa.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+        alsa = login;
         cardOption = QStringList{"--card", AlsaLiveDevice};
     }
     expectDone(runCommand(QStringList{"--save", "--preset", "Real"} + cardOption, alsa));
     expectDone(runCommand(QStringList{"--restore-at-login", "on", "--preset", "Real"} + cardOption, alsa));
     const QStringList command = loginCommand();
-    QCOMPARE(command, (QStringList{"tarvendoquil", "--load", "--card", AlsaLiveDevice, "--preset", "Real"}));
+    QCOMPARE(command, (QStringList{"tarvendoquil", "--load", "--driver", "alsa", "--card", AlsaLiveDevice, "--preset", "Real"}));
     expectDone(runCommand({"--restore-at-login"}, alsa),
                "on: at login, tarvendoquil --load loads the preset \"Real\" onto the card \"" + QByteArray(AlsaLiveDevice) + "\"\n");
 
     amixerSets(alsa, AlsaLiveDevice, MasterVolumeControl, "0,0");
     amixerSets(alsa, AlsaLiveDevice, Switch3DControl, "off");
-    QProcessEnvironment login = alsa;
-    login.remove(QStringLiteral("TARVENDOQUIL_CARD"));
-    login.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
     expectDone(runCommand(command.mid(1), login));
     QCOMPARE(amixerReadsTheCard(alsa, AlsaLiveDevice), saved);
 }
@@ -524,13 +543,50 @@ void ProfileCommandsTest::optionsChooseTheCard()
     SimulatedDriver card(SimulatedTestVersion);
     QCOMPARE(readValue(card, WaveLFEVolumeControl, MonoIndex), 7);
 
-    QProcessEnvironment simulated = withoutDisplay();
-    const ProgramRun window = runCommand({"--card", NoDevice, "--driver", "alsa"}, simulated);
-    QVERIFY(window.finished);
-    QCOMPARE(window.exitCode, 1);
-    QCOMPARE(window.err, QByteArray("tarvendoquil: --card \"tarvendoquil_nonexistent\": no ALSA card has this number or id, and the "
-                                    "control device tarvendoquil_nonexistent cannot be opened: No such file or directory (alsa-lib: "
-                                    "Invalid CTL tarvendoquil_nonexistent); ALSA cards: none\n"));
+    // --card names an ALSA card, also where TARVENDOQUIL_DRIVER asks for the simulated card.
+    const QProcessEnvironment simulated = withoutDisplay();
+    for (const QStringList &window : {QStringList{"--card", NoDevice, "--driver", "alsa"}, QStringList{"--card", NoDevice}}) {
+        const ProgramRun run = runCommand(window, simulated);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QByteArray("tarvendoquil: --card \"tarvendoquil_nonexistent\": no ALSA card has this number or id, and the "
+                                     "control device tarvendoquil_nonexistent cannot be opened: No such file or directory (alsa-lib: "
+                                     "Invalid CTL tarvendoquil_nonexistent); ALSA cards: none\n"));
+    }
+}
+
+// A card's name is bytes, on the command line as in TARVENDOQUIL_CARD, and
+// need not be UTF-8; but only a name that a desktop entry can carry as it is
+// goes into the login entry. The name reaches the program through sh, since
+// no QString holds such a byte.
+void ProfileCommandsTest::cardNamesAreBytes()
+{
+    skipWhereThereAreSoundCards();
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, unusualRecord().constData(), 38));
+    QProcessEnvironment environment = withoutDisplay();
+    environment.remove(QStringLiteral("TARVENDOQUIL_DRIVER"));
+    const auto run = [&](const QString &command) {
+        // Latin1NamedDevice, in octal.
+        const QString printf = QStringLiteral("CARD=$(printf 'tarvendoquil_live_k\\374che'); ");
+        return runProgram(QStringLiteral("sh"), {"-c", printf + command, programPath()}, environment, 20000);
+    };
+    const QByteArray listed = "* card 1 Live, driver EMU10K1, name \"SB Live! 5.1 [SB0100]\": has the panel's twelve controls; the panel "
+                              "starts on it\n";
+    expectDone(run(QStringLiteral("TARVENDOQUIL_CARD=\"$CARD\" exec \"$0\" --list-cards")), listed);
+    expectDone(run(QStringLiteral("exec \"$0\" --list-cards --card \"$CARD\"")), listed);
+    expectDone(run(QStringLiteral("exec \"$0\" --list-cards --card=\"$CARD\"")), listed);
+
+    const QByteArray refused = "tarvendoquil: cannot write the autostart entry \""
+        + QFile::encodeName(qEnvironmentVariable("XDG_CONFIG_HOME")) + "/autostart/tarvendoquil-restore.desktop\": the card's name holds a "
+                                "control character or a byte beyond ASCII, which the entry's command line cannot hold\n";
+    for (const QString &command : {QStringLiteral("TARVENDOQUIL_CARD=\"$CARD\" exec \"$0\" --restore-at-login on"),
+                                   QStringLiteral("TARVENDOQUIL_DRIVER=simulated exec \"$0\" --restore-at-login on --card \"$CARD\"")}) {
+        const ProgramRun on = run(command);
+        QVERIFY2(on.finished, on.err.constData());
+        QCOMPARE(on.err, refused);
+        QCOMPARE(on.exitCode, 1);
+        QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/tarvendoquil-restore.desktop"));
+    }
 }
 
 // --load tells whether the card kept the record; --save stores nothing that was not read.
@@ -598,11 +654,116 @@ void ProfileCommandsTest::statusesTellWhatTheCardTook()
     QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart"));
 }
 
+namespace
+{
+// Levels in every control's range, every switch on, the wave front's sides apart.
+TMixerSettings recordEveryCardKeeps()
+{
+    TMixerSettings record{};
+    for (const SettingsField &row : SettingsFields)
+        if (row.kind == FieldKind::Level)
+            setLevel(record, row.field, row.control == ControlRow::Depth3D ? 1 : 10);
+        else
+            setFlag(record, row.field, true);
+    setLevel(record, Field::WFrontR, 20);
+    return record;
+}
+
+// Fields of a record, set to what a record may hold: a level, or a switch's whole byte.
+using FieldValues = QList<std::pair<Field, int>>;
+}
+
+void ProfileCommandsTest::loadSaysWhatTheCardKeptOtherwise_data()
+{
+    QTest::addColumn<bool>("alsa"); // the plugin's live card, else the simulated card
+    QTest::addColumn<std::optional<QString>>("preset");
+    QTest::addColumn<FieldValues>("asked"); // beside levels and switches that any card keeps
+    QTest::addColumn<QByteArrayList>("said");
+    QTest::addColumn<QByteArrayList>("card"); // what amixer, or the simulated card, reads afterwards, of the controls named
+    QTest::newRow("beyond a level's range and the depth's")
+        << false << std::optional<QString>() << FieldValues{{Field::WFrontL, 150}, {Field::EffectDepth, 9}}
+        << QByteArrayList{"\"Wave Playback Volume\" at value index 0: the entry \"Values\" asks for 150, the card keeps 100",
+                          "\"3D Control Sigmatel - Depth\" at value index 0: the entry \"Values\" asks for 9, the card keeps 3"}
+        << QByteArrayList{"Wave Playback Volume=100,20", "3D Control Sigmatel - Depth=3"};
+    QTest::newRow("below a range, switch bytes of neither 0 nor 1, over ALSA")
+        << true << std::optional<QString>(QStringLiteral("Speakers"))
+        << FieldValues{{Field::MasterR, -1}, {Field::CDSwitchL, 2}, {Field::CDSwitchR, 2}, {Field::Enable3D, 255}}
+        << QByteArrayList{"\"Master Playback Volume\" at value index 1: the preset \"Speakers\" asks for -1, the card keeps 0",
+                          "\"CD Playback Switch\" at value index 0: the preset \"Speakers\" asks for 2, the card keeps 1",
+                          "\"CD Playback Switch\" at value index 1: the preset \"Speakers\" asks for 2, the card keeps 1",
+                          "\"3D Control - Switch\" at value index 0: the preset \"Speakers\" asks for 255, the card keeps 1"}
+        << QByteArrayList{"Master Playback Volume=10,0", "CD Playback Switch=on", "3D Control - Switch=on"};
+    // The card's one Master switch takes the right side's value, written last.
+    QTest::newRow("two sides of a switch that the card keeps as one")
+        << true << std::optional<QString>() << FieldValues{{Field::MasterSwitchL, 1}, {Field::MasterSwitchR, 0}}
+        << QByteArrayList{"\"Master Playback Switch\" at value index 0: the entry \"Values\" asks for 1, the card keeps 0"}
+        << QByteArrayList{"Master Playback Switch=off"};
+}
+
+// The record goes onto the card as it is, as the window's Load writes it;
+// what the card then keeps otherwise is said field by field, and the status
+// is 1.
+void ProfileCommandsTest::loadSaysWhatTheCardKeptOtherwise()
+{
+    QFETCH(bool, alsa);
+    QFETCH(std::optional<QString>, preset);
+    QFETCH(FieldValues, asked);
+    QFETCH(QByteArrayList, said);
+    QFETCH(QByteArrayList, card);
+    if (alsa)
+        skipWhereThereAreSoundCards();
+    TMixerSettings record = recordEveryCardKeeps();
+    for (const auto &[field, value] : asked) {
+        if (fieldRow(field).kind == FieldKind::Level)
+            setLevel(record, field, std::int16_t(value));
+        else
+            reinterpret_cast<std::uint8_t *>(&record)[fieldRow(field).offset] = std::uint8_t(value);
+    }
+    // Under "Values" too, which the window loads.
+    QVERIFY(WriteProfileData(ProfileApplication, profileEntry(preset).key, &record, sizeof record));
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, &record, sizeof record));
+    const QString log = path("writes");
+    const QProcessEnvironment environment = alsa ? overAlsa(AlsaLiveDevice, path("live-card"), log) : withoutDisplay();
+    QStringList load{"--load"};
+    if (preset)
+        load << "--preset" << *preset;
+
+    const ProgramRun run = runCommand(load, environment);
+
+    QVERIFY2(run.finished, run.err.constData());
+    QByteArray lines;
+    for (const QByteArray &line : said)
+        lines += "tarvendoquil: " + line + '\n';
+    QCOMPARE(run.err, lines);
+    QCOMPARE(run.exitCode, 1);
+    const QByteArrayList onTheCard = alsa ? amixerReadsTheCard(environment, AlsaLiveDevice) : simulatedCard();
+    for (const QByteArray &value : card)
+        QVERIFY2(onTheCard.contains(value), onTheCard.join(' ').constData());
+    if (!alsa)
+        return;
+    // The window's own Load of the same record, from the same card at power-on,
+    // writes the same, value for value.
+    const QByteArrayList loaded = writesLogged(log);
+    QCOMPARE(loaded.size(), 20);
+    QVERIFY(QFile::remove(log));
+    QVERIFY(QFile::remove(path("live-card")));
+    qputenv("TARVENDOQUIL_TEST_CARD_STATE", QFile::encodeName(path("live-card")));
+    qputenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG", QFile::encodeName(log));
+    const auto unset = qScopeGuard([] {
+        qunsetenv("TARVENDOQUIL_TEST_CARD_STATE");
+        qunsetenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG");
+    });
+    const PanelFixture panel(openAlsaTestCard(AlsaLiveDevice));
+    panel.form->MenuItemLoadOnClick(nullptr);
+    QCOMPARE(writesLogged(log, ::getpid()), loaded);
+}
+
 // A simulated card that cannot save what --load writes has not kept it: status
 // 1, and the line speaks of no panel.
 void ProfileCommandsTest::loadOnAStuckLockFails()
 {
-    plantEntry(ProfileKey, unusualRecord());
+    const TMixerSettings record = recordEveryCardKeeps();
+    QVERIFY(WriteProfileData(ProfileApplication, ProfileKey, &record, sizeof record));
     const QString lockPath = simulatedStateFile() + QStringLiteral(".lock");
     QVERIFY(QDir().mkpath(QFileInfo(lockPath).path()));
     QVERIFY(QFile::setPermissions(QFileInfo(lockPath).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -738,7 +899,7 @@ void ProfileCommandsTest::refusedSaveKeepsTheEntry()
     if (runningAsRoot()) {
         if (const QByteArray why = secondUserMissing(); !why.isEmpty())
             QSKIP(why.constData());
-        const UnprivilegedRun run = rerunAsNobody(*this, {QStringLiteral("tarvendoquil")});
+        const UnprivilegedRun run = rerunAsNobody(*this, {QStringLiteral("tarvendoquil")}, testAlsaConfiguration());
         QVERIFY2(run.passed, run.log.constData());
         return;
     }

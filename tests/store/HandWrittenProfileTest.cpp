@@ -155,10 +155,13 @@ void HandWrittenProfileTest::handWrittenFiles()
         QCOMPARE(contentOf(file), rewritten(text, valuesEntry, "Values=" + valueAsWritten(recordBytes(form.PP))));
     }
 
+    // The entry is read; of its unusual values the card keeps others, each said.
     const ProgramRun load = runCommand({QStringLiteral("--load")});
     QVERIFY(load.finished);
-    QCOMPARE(load.exitCode, 0);
-    QCOMPARE(load.err, QByteArray());
+    QCOMPARE(load.exitCode, 1);
+    const QRegularExpression keptOtherwise(
+        QStringLiteral("^(tarvendoquil: \"[^\"\n]+\" at value index [01]: the entry \"Values\" asks for -?[0-9]+, the card keeps [0-9]+\n)+$"));
+    QVERIFY2(keptOtherwise.match(QString::fromLocal8Bit(load.err)).hasMatch(), load.err.constData());
     QVERIFY(writeFile(file, text));
     const ProgramRun save = runCommand({QStringLiteral("--save"), QStringLiteral("--preset"), QStringLiteral("x")});
     QVERIFY(save.finished);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mixer/alsa/AlsaDriver.h"
+#include "tests/support/Unprivileged.h"
 
 #include <QFile>
 #include <QTest>
@@ -39,12 +40,20 @@ inline constexpr char AlsaCameraNamedLiveDevice[] = "tarvendoquil_camera_live";
 // onboard audio, card 0 unless given:
 inline constexpr char AlsaOnboardDevice[] = "tarvendoquil_onboard";
 
+// The tests' own ALSA configuration: the build's, or the copy that a rerun as
+// another user was given, since that user may not reach the build.
+inline QString testAlsaConfiguration()
+{
+    const QString given = qEnvironmentVariable(TestAlsaConfigurationVariable);
+    return given.isEmpty() ? QStringLiteral(TARVENDOQUIL_TEST_ALSA_CONFIG) : given;
+}
+
 // Makes alsa-lib read only the tests' own configuration: no system or user
 // file. The plugin's cards keep their values while they are open, in no file.
 inline void useTestAlsaConfiguration()
 {
-    QVERIFY(QFile::exists(QStringLiteral(TARVENDOQUIL_TEST_ALSA_CONFIG)));
-    qputenv("ALSA_CONFIG_PATH", TARVENDOQUIL_TEST_ALSA_CONFIG);
+    QVERIFY2(QFile::exists(testAlsaConfiguration()), qPrintable(testAlsaConfiguration()));
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(testAlsaConfiguration()));
     qunsetenv("TARVENDOQUIL_TEST_CARD_STATE");
 }
 

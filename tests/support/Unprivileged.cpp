@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,41 @@ constexpr QFile::Permissions Executable = QFile::ReadOwner | QFile::WriteOwner |
 bool giveTo(const QString &path, const passwd &user)
 {
     return ::chown(QFile::encodeName(path).constData(), user.pw_uid, user.pw_gid) == 0;
+}
+
+bool copyFor(const QString &source, const QString &target, const passwd &user)
+{
+    return QFile::copy(source, target) && QFile::setPermissions(target, Executable) && giveTo(target, user);
+}
+
+// A copy of the configuration in the folder, beside copies of the plugins
+// that it names by their path ("lib "/…/libasound_module_ctl_….so""), which
+// it then names there. The copy's path, or why there is none.
+QString copyAlsaConfiguration(const QString &configuration, const QDir &folder, const passwd &user, QByteArray &problem)
+{
+    QFile file(configuration);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = "cannot read " + QFile::encodeName(configuration);
+        return {};
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression library(QStringLiteral("\\blib\\s+\"([^\"]+)\""));
+    for (const QRegularExpressionMatch &match : library.globalMatch(text)) {
+        const QString plugin = match.captured(1);
+        const QString copy = folder.filePath(QFileInfo(plugin).fileName());
+        if (!QFile::exists(copy) && !copyFor(plugin, copy, user)) {
+            problem = "cannot copy " + QFile::encodeName(plugin);
+            return {};
+        }
+        text.replace(QLatin1Char('"') + plugin + QLatin1Char('"'), QLatin1Char('"') + copy + QLatin1Char('"'));
+    }
+    const QString copy = folder.filePath(QStringLiteral("asound.conf"));
+    QFile written(copy);
+    if (!written.open(QIODevice::WriteOnly) || written.write(text.toUtf8()) < 0 || !written.flush() || !giveTo(copy, user)) {
+        problem = "cannot write " + QFile::encodeName(copy);
+        return {};
+    }
+    return copy;
 }
 }
 
@@ -50,7 +86,7 @@ QByteArray privateMountsMissing()
         + QByteArray(runningAsRoot() ? "" : " in a user namespace") + ": unshare says " + probe.err.trimmed();
 }
 
-UnprivilegedRun rerunAsNobody(const QObject &testObject, const QStringList &companions)
+UnprivilegedRun rerunAsNobody(const QObject &testObject, const QStringList &companions, const QString &alsaConfiguration)
 {
     const passwd *const nobody = ::getpwnam("nobody");
     if (!nobody)
@@ -63,18 +99,24 @@ UnprivilegedRun rerunAsNobody(const QObject &testObject, const QStringList &comp
     QString copy;
     for (const QString &name : QStringList{program.fileName()} + companions) {
         const QString target = folder.filePath(name);
-        if (!QFile::copy(program.dir().filePath(name), target) || !QFile::setPermissions(target, Executable)
-            || !giveTo(target, *nobody))
+        if (!copyFor(program.dir().filePath(name), target, *nobody))
             return {false, "cannot copy " + QFile::encodeName(name)};
         if (copy.isEmpty())
             copy = target;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!alsaConfiguration.isEmpty()) {
+        QByteArray problem;
+        const QString configuration = copyAlsaConfiguration(alsaConfiguration, QDir(folder.path()), *nobody, problem);
+        if (configuration.isEmpty())
+            return {false, problem};
+        environment.insert(QLatin1StringView(TestAlsaConfigurationVariable), configuration);
     }
 
     QString function = QString::fromLatin1(QTest::currentTestFunction());
     if (const char *const tag = QTest::currentDataTag(); tag && *tag)
         function += QLatin1Char(':') + QString::fromLocal8Bit(tag);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), folder.path());
     environment.insert(QStringLiteral("TMPDIR"), folder.path());
     const ProgramRun run = runProgram(QStringLiteral("setpriv"),

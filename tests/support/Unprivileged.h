@@ -23,8 +23,15 @@ struct UnprivilegedRun {
     QByteArray log; // what the run printed, or why it could not run
 };
 
+// The variable that names, in a rerun, the copy of the tests' ALSA
+// configuration that it was given (tests/support/TestAlsaCards.h).
+inline constexpr char TestAlsaConfigurationVariable[] = "TARVENDOQUIL_TEST_ALSA_CONFIG";
+
 // Runs the test function that is running now, with its data row, again as the
 // user nobody: in a copy of this program, beside copies of the named programs
-// from this program's folder, in a private folder of nobody's, so that it runs
-// wherever the build lies. Passed means that it ran and passed, nothing skipped.
-UnprivilegedRun rerunAsNobody(const QObject &testObject, const QStringList &companions = {});
+// from this program's folder and, when one is named, of an ALSA configuration
+// and the control plugins that it loads, in a private folder of nobody's, so
+// that it runs wherever the build lies, under a folder that only its owner
+// may enter too. Passed means that it ran and passed, nothing skipped.
+UnprivilegedRun rerunAsNobody(const QObject &testObject, const QStringList &companions = {},
+                              const QString &alsaConfiguration = {});

@@ -144,14 +144,18 @@ x_session_start() {
     trap x_session_cleanup EXIT
 
     # The X server picks a free display, or takes the given one, and names it
-    # on the descriptor once it accepts clients.
+    # on the descriptor once it accepts clients. It never resets when its last
+    # client goes (-noreset): a reset renews its sockets, and beside other
+    # servers that come and go (suites run side by side) it could then lose
+    # one of them for a moment, or for good, and a client that comes then,
+    # such as the window manager, finds no server.
     local display=()
     if [ -n "${TARVENDOQUIL_TEST_DISPLAY:-}" ]; then
         [[ $TARVENDOQUIL_TEST_DISPLAY =~ ^:?[0-9]+$ ]] \
             || fail "TARVENDOQUIL_TEST_DISPLAY is \"$TARVENDOQUIL_TEST_DISPLAY\", not a display number such as :42"
         display=(":${TARVENDOQUIL_TEST_DISPLAY#:}")
     fi
-    x_session_background Xvfb "${display[@]}" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log"
+    x_session_background Xvfb "${display[@]}" -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log"
     wait_for 10 grep -q . "$out/display" || fail "the X server did not start: $(cat "$out/xvfb.log")"
     export DISPLAY=":$(head -n1 "$out/display")"
     read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
