@@ -109,7 +109,7 @@ int withOutputWritten(int status)
     if (flushed && !std::ferror(stdout))
         return status;
     // An earlier write that failed left no reason behind; a failed flush did.
-    sayLine(flushed ? std::string("cannot write the output") : std::string("cannot write the output: ") + std::strerror(error));
+    sayLine(flushed ? std::string("cannot write the output") : std::string("cannot write the output: ") + errorText(error));
     return 1;
 }
 

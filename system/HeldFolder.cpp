@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "system/HeldFolder.h"
 
+#include "system/StderrLine.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -23,12 +25,12 @@ HeldFolder HeldFolder::open(const QString &path, FileProblem &problem)
         // A link, a file, ...: said as the check of the path says it.
         problem = privateFolderProblem(path);
         if (problem.isEmpty())
-            problem = FileProblem("cannot be opened: ") + std::strerror(error);
+            problem = FileProblem("cannot be opened: ") + errorText(error);
         return folder;
     }
     struct stat status;
     if (::fstat(fd.get(), &status) != 0) {
-        problem = FileProblem("cannot be examined: ") + std::strerror(errno);
+        problem = FileProblem("cannot be examined: ") + errorText(errno);
         return folder;
     }
     problem = privateFolderProblem(status);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "system/LockFile.h"
 
+#include "system/StderrLine.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -52,7 +54,7 @@ FileProblem LockFile::open(int folder)
 {
     FileDescriptor fd(::openat(folder, m_name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
     if (!fd.isOpen())
-        return errno == ELOOP ? FileProblem("is a symbolic link") : FileProblem("cannot be opened: ") + std::strerror(errno);
+        return errno == ELOOP ? FileProblem("is a symbolic link") : FileProblem("cannot be opened: ") + errorText(errno);
     struct stat status;
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return "is not a regular file";
@@ -75,7 +77,7 @@ FileProblem LockFile::acquire(int folder, std::chrono::milliseconds patience)
             return {};
         }
         if (error != EWOULDBLOCK)
-            return FileProblem("cannot be locked: ") + std::strerror(error);
+            return FileProblem("cannot be locked: ") + errorText(error);
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
             if (!m_ranOutAfter)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "system/PrivateFiles.h"
 
+#include "system/StderrLine.h"
+
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +29,7 @@ std::int64_t nanoseconds(const timespec &time)
 
 FileProblem failed(const char *what, int error)
 {
-    return FileProblem(what) + ": " + std::strerror(error);
+    return FileProblem(what) + ": " + errorText(error);
 }
 }
 

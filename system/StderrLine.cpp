@@ -2,6 +2,7 @@
 #include "system/StderrLine.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -55,4 +56,13 @@ void sayLine(std::string_view line)
 void sayLine(const QByteArray &line)
 {
     sayLine(std::string_view(line.constData(), std::size_t(line.size())));
+}
+
+const char *errorText(int error)
+{
+    // strerror() speaks the language of LC_MESSAGES, which the window's
+    // application object takes from the desktop; the description is the C
+    // locale's own text.
+    const char *const text = strerrordesc_np(error);
+    return text ? text : "Unknown error";
 }

@@ -22,3 +22,7 @@ inline void sayLine(const char *line)
 // "\x1b" (and C1 characters of UTF-8 as "\u009b"), and a backslash as "\\", so
 // that what was escaped can be told from what was typed.
 std::string escapedForLine(std::string_view text);
+
+// The C library's text for an errno value in English, whatever the locale of
+// the window ("Input/output error"), for what is said on stderr.
+const char *errorText(int error);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "system/UserFiles.h"
 
+#include "system/StderrLine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +53,7 @@ Target followOwnLinks(const QString &asked)
     for (int links = 0;; ++links) {
         if (::lstat(encoded(target.path).constData(), &target.status) != 0) {
             if (errno != ENOENT && errno != ENOTDIR)
-                target.problem = named(target.path, asked) + QStringLiteral(" cannot be examined: ") + words(std::strerror(errno));
+                target.problem = named(target.path, asked) + QStringLiteral(" cannot be examined: ") + words(errorText(errno));
             return target;
         }
         if (!S_ISLNK(target.status.st_mode)) {
@@ -69,7 +71,7 @@ Target followOwnLinks(const QString &asked)
         QByteArray next(PATH_MAX, '\0');
         const ssize_t length = ::readlink(encoded(target.path).constData(), next.data(), std::size_t(next.size()));
         if (length < 0) {
-            target.problem = named(target.path, asked) + QStringLiteral(" cannot be followed: ") + words(std::strerror(errno));
+            target.problem = named(target.path, asked) + QStringLiteral(" cannot be followed: ") + words(errorText(errno));
             return target;
         }
         next.resize(length);
@@ -188,7 +190,7 @@ FileRefusal removeUserFile(const QString &path, int maxKiB)
     Target atPath;
     atPath.path = path;
     if (::lstat(encoded(path).constData(), &atPath.status) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? FileRefusal() : QStringLiteral("it cannot be examined: ") + words(std::strerror(errno));
+        return errno == ENOENT || errno == ENOTDIR ? FileRefusal() : QStringLiteral("it cannot be examined: ") + words(errorText(errno));
     atPath.exists = true;
     const auto &status = atPath.status;
     if (S_ISLNK(status.st_mode) && status.st_uid != ::geteuid())
@@ -198,6 +200,6 @@ FileRefusal removeUserFile(const QString &path, int maxKiB)
     if (isTooLarge(atPath, maxKiB))
         return tooLargeProblem(atPath, path, maxKiB);
     if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT)
-        return QStringLiteral("it cannot be removed: ") + words(std::strerror(errno));
+        return QStringLiteral("it cannot be removed: ") + words(errorText(errno));
     return {};
 }

@@ -27,6 +27,7 @@ tests=(
     lintian  # the Debian package's check
     alsa-utils  # amixer, the ALSA client that checks the panel over ALSA
     dbus-daemon at-spi2-core libglib2.0-bin  # a session and an accessibility bus, gdbus: what a screen reader reads
+    locales libc-l10n  # localedef and the C library's own translations: error texts stay English in a German session
 )
 
 case "${1:-tests}" in

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "system/StderrLine.h"
+#include "tests/support/BuiltLocale.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/IsolatedEnvironment.h"
 
+#include <QFile>
 #include <QObject>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
 
 // The program's lines on stderr: one line each, whatever they echo.
 class StderrLineTest : public QObject
@@ -21,6 +29,8 @@ private Q_SLOTS:
     void controlCharactersAreEscaped_data();
     void controlCharactersAreEscaped();
     void aLineIsOneLine();
+    void errorTextsAreEnglishInEveryLanguage_data();
+    void errorTextsAreEnglishInEveryLanguage();
 };
 
 StderrLineTest::StderrLineTest()
@@ -55,6 +65,33 @@ void StderrLineTest::aLineIsOneLine()
     const ChildResult child = runInChild("aLineIsOneLine");
     QVERIFY(child.exited);
     QCOMPARE(child.err, QByteArray("tarvendoquil: TARVENDOQUIL_CARD=\"1\\n\\x1b[31mred\"\n"));
+}
+
+void StderrLineTest::errorTextsAreEnglishInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("de_DE") << QStringLiteral("de_DE");
+    QTest::newRow("fr_FR") << QStringLiteral("fr_FR");
+}
+
+void StderrLineTest::errorTextsAreEnglishInEveryLanguage()
+{
+    QFETCH(QString, locale);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY2(buildLocale(folder.path(), locale), "localedef (package locales) cannot build the locale");
+    qputenv("LOCPATH", QFile::encodeName(folder.path()));
+    const auto backToC = qScopeGuard([] {
+        std::setlocale(LC_ALL, "C.UTF-8");
+        qunsetenv("LOCPATH");
+    });
+    QVERIFY(std::setlocale(LC_ALL, (locale + QStringLiteral(".UTF-8")).toLatin1().constData()));
+    // The C library speaks the language now (package libc-l10n), so the
+    // check below tells something.
+    QVERIFY(QByteArray(std::strerror(EIO)) != "Input/output error");
+    QCOMPARE(QByteArray(errorText(EIO)), QByteArray("Input/output error"));
+    QCOMPARE(QByteArray(errorText(ENOSPC)), QByteArray("No space left on device"));
+    QCOMPARE(QByteArray(errorText(-1)), QByteArray("Unknown error"));
 }
 
 QTEST_GUILESS_MAIN(StderrLineTest)
