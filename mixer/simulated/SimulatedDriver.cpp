@@ -22,22 +22,15 @@ namespace
 // The number of the one card there is.
 constexpr std::int32_t SimulatedCardNumber = 0;
 
-// An identifier is the control's position in the card's table plus one; -1 for
-// an identifier that names no control.
-int positionOf(std::int32_t id)
-{
-    return id >= 1 && id <= std::int32_t(MixerControls.size()) ? id - 1 : -1;
-}
-
 // The position in the table that an access addresses, or its negative error code.
 int addressedPosition(std::int32_t card, std::int32_t id, std::int32_t index)
 {
     if (card != SimulatedCardNumber)
         return -ENODEV;
-    const int position = positionOf(id);
-    if (position < 0)
+    const MixerControl *const control = controlWithId(id);
+    if (!control)
         return -ENOENT;
-    return index < 0 ? -EINVAL : position;
+    return index < 0 ? -EINVAL : int(control->row);
 }
 
 // Like ALSA: an index beyond the control's count addresses its last channel.
@@ -87,7 +80,7 @@ std::int32_t SimulatedDriver::findControl(std::int32_t card, const char *name, s
     if (card != SimulatedCardNumber)
         return -ENODEV;
     const MixerControl *const control = name ? mixerControlNamed(name) : nullptr;
-    return control ? std::int32_t(control->row) + 1 : -ENOENT;
+    return control ? controlId(control->row) : -ENOENT;
 }
 
 std::int32_t SimulatedDriver::getValue(std::int32_t card, std::int32_t id, std::int32_t index)

@@ -20,9 +20,9 @@
 // live in a state file, like a card's registers outliving one run of the panel,
 // and every instance that uses the same file sees the others' writes.
 //
-// Identifiers are 1..12; card 0 is the only card. Writes outside a range are
-// clamped and succeed, as on the card's DSP. A read at an index beyond a
-// single-value control's count reads its one value.
+// Identifiers are controlId's, 1..12; card 0 is the only card. Writes outside
+// a range are clamped and succeed, as on the card's DSP. A read at an index
+// beyond a single-value control's count reads its one value.
 //
 // The state file's folder must be the user's own, closed to everyone else; when
 // it is not, or there is none, the values stay in memory for the run. Once
