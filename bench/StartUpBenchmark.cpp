@@ -55,7 +55,7 @@ void WindowDefinitionAlone(benchmark::State &state)
 // start-up, which reads the card, shows it and fills the text area.
 void FormVolumeBuild(benchmark::State &state, BenchCard card)
 {
-    CountingDriver &driver = installCountedCard(card);
+    RecordingDriver &driver = installCountedCard(card);
     driver.resetCounts();
     timeBuilds(state, [] {
         return std::make_unique<TFormVolume>();
