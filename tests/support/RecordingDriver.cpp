@@ -54,15 +54,8 @@ RecordingDriver::RecordingDriver(std::unique_ptr<DriverInterface> card)
         ids[control.name] = controlId(control.row);
 }
 
-void RecordingDriver::record(DriverCall::Operation operation, std::int32_t card, const char *name, std::int32_t id,
-                             std::int32_t value, std::int32_t index)
+void RecordingDriver::log(DriverCall call)
 {
-    ++m_counts.calls;
-    if (operation == DriverCall::SetValue)
-        ++m_counts.writes;
-    if (!recording)
-        return;
-    DriverCall call(operation, card, name ? name : "", id, value, index);
     if (trace) {
         std::fprintf(trace, "%s\n", describe(call).c_str());
         std::fflush(trace);

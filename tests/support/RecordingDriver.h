@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,20 @@ struct DriverCall {
 };
 
 std::string describe(const DriverCall &call);
+
+// Finds a control's entry by its name without making a string of it: a
+// benchmark looks names up at every driver call. The names of the control
+// table differ in their length or in one of the letters taken; where two
+// others do not, they only cost a comparison more.
+struct ControlNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept
+    {
+        return name.empty() ? 0 : name.size() * 131 + std::size_t(name.front()) * 31 + std::size_t(name[name.size() / 2]) * 7 + std::size_t(name.back());
+    }
+};
+template<typename Value>
+using ByControlName = std::unordered_map<std::string, Value, ControlNameHash, std::equal_to<>>;
 
 // For QCOMPARE's failure messages (found by argument-dependent lookup).
 char *toString(const DriverCall &call);
@@ -79,7 +95,7 @@ public:
     std::optional<std::size_t> watchedAfterCalls;
 
     // The identifier that a lookup of this name returns: controlId's at first.
-    std::map<std::string, std::int32_t, std::less<>> ids;
+    ByControlName<std::int32_t> ids;
     // Returned by a lookup of a name that is not in ids.
     std::int32_t unknownId = -2;
     // Current value per (identifier, index); 0 where nothing is set. Writes store here.
@@ -98,7 +114,7 @@ public:
     std::map<std::int32_t, TCardInfo> cards;
 
     // The dB scale per control name on card 0; a control without one has no scale.
-    std::map<std::string, StepScale, std::less<>> scales;
+    ByControlName<StepScale> scales;
     // How many levels were asked for.
     std::size_t levelQueries = 0;
 
@@ -125,7 +141,14 @@ public:
 private:
     // Counts the call and, when recording, logs it; a name only for FindControl.
     void record(DriverCall::Operation operation, std::int32_t card = 0, const char *name = nullptr, std::int32_t id = 0,
-                std::int32_t value = 0, std::int32_t index = 0);
+                std::int32_t value = 0, std::int32_t index = 0)
+    {
+        ++m_counts.calls;
+        m_counts.writes += operation == DriverCall::SetValue;
+        if (recording)
+            log(DriverCall(operation, card, name ? name : "", id, value, index));
+    }
+    void log(DriverCall call);
 
     const std::unique_ptr<DriverInterface> m_card;
     QPointer<CardWatcher> m_watcher;
