@@ -187,6 +187,12 @@ void SimulatedDriver::refresh()
 {
     if (m_inMemory || (!m_folder.isOpen() && !holdFolder()))
         return;
+    // One look at the file per burst, not one per read: the start-up's twenty
+    // reads cost one stat. A change that lands later in the burst comes as a
+    // notice, which ends it.
+    if (m_burst.isOpen())
+        return;
+    m_burst.begin();
     // What the held folder gives is the checked folder's, wherever it went:
     // whether it is still in its place is asked only when something changed.
     if (stampOf(m_folder.descriptor(), m_stateName) != m_snapshot.stamp && isStillInPlace())

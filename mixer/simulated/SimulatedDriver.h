@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mixer/Driver.h"
+#include "mixer/simulated/ReadBurst.h"
 #include "mixer/simulated/SimulatedCardState.h"
 #include "system/HeldFolder.h"
 #include "system/LockFile.h"
@@ -69,7 +70,9 @@ public:
     bool lastAccessFailed() const override { return m_lastAccessFailed; }
 
     // What a read gives now, and what the state file holds now: both read
-    // again if the file has changed; the file's are none while there is no
+    // again if the file has changed since this burst of reads began (the
+    // reads between two events of the application's thread; each read
+    // outside that thread is one); the file's are none while there is no
     // file that can be read, and in memory.
     const Values &values();
     std::optional<Values> valuesInFile();
@@ -107,6 +110,8 @@ private:
     bool m_inMemory = false;
     bool m_lastAccessFailed = false;
     Snapshot m_snapshot;
+    // The reads that take the snapshot as the burst's first read found it.
+    ReadBurst m_burst;
     // When a given-up lock was said last.
     std::optional<std::chrono::steady_clock::time_point> m_lastGiveUpSaid;
     // What was said on stderr already: each line once per run.
