@@ -39,12 +39,6 @@ int channelOf(const MixerControl &control, std::int32_t index)
     return std::min(index, std::int32_t(control.channels - 1));
 }
 
-// Far longer than any writer that is not stuck holds the lock, even on a busy
-// machine; short enough that a stuck one freezes the window only briefly.
-constexpr std::chrono::milliseconds LockPatience{1000};
-// A lock that stays stuck loses every write: said at most this often.
-constexpr std::chrono::seconds GiveUpLinePause{1};
-
 // What follows each kind of problem, for the one line that reports it.
 constexpr const char *KeptInMemory = "its values stay in memory for this run";
 constexpr const char *NotRead = "it is not read, power-on values are used";
@@ -52,8 +46,9 @@ constexpr const char *NotSavedInPanel = "the value is set in this panel but not 
 constexpr const char *NotSaved = "the value is not saved";
 }
 
-SimulatedDriver::SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath, bool inPanel)
+SimulatedDriver::SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath, bool inPanel, SimulatedCardPatience patience)
     : m_driverVersion(driverVersion)
+    , m_patience(patience)
     , m_notSaved(inPanel ? NotSavedInPanel : NotSaved)
     , m_stateFilePath(stateFilePath)
     , m_folderPath(stateFilePath.isEmpty() ? QString() : QFileInfo(stateFilePath).path())
@@ -234,7 +229,7 @@ bool SimulatedDriver::save(int position, int channel, std::int32_t value)
 {
     if (!folderIsReady())
         return false;
-    if (const FileProblem problem = m_lockFile.acquire(m_folder.descriptor(), LockPatience); !problem.isEmpty()) {
+    if (const FileProblem problem = m_lockFile.acquire(m_folder.descriptor(), m_patience.lock); !problem.isEmpty()) {
         giveUpLock(problem);
         return false;
     }
@@ -261,7 +256,7 @@ void SimulatedDriver::giveUpLock(const FileProblem &problem)
 {
     // Each lost value counts, but a stuck lock must not flood the terminal.
     const auto now = std::chrono::steady_clock::now();
-    if (m_lastGiveUpSaid && now - *m_lastGiveUpSaid < GiveUpLinePause)
+    if (m_lastGiveUpSaid && now - *m_lastGiveUpSaid < m_patience.lostWriteLinePause)
         return;
     m_lastGiveUpSaid = now;
     sayLine("simulated card: " + QFile::encodeName(m_stateFilePath) + ".lock " + problem + "; " + m_notSaved);

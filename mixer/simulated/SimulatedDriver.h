@@ -16,6 +16,17 @@
 #include <cstdint>
 #include <optional>
 
+// How long the simulated card waits for another panel, and how often it says
+// what the waits cost.
+struct SimulatedCardPatience {
+    // How long a write waits for another panel's lock: far longer than any
+    // writer that is not stuck holds it, even on a busy machine; short enough
+    // that a stuck one freezes the window only briefly.
+    std::chrono::milliseconds lock{1000};
+    // A lock that stays stuck loses every write: said at most this often.
+    std::chrono::milliseconds lostWriteLinePause{1000};
+};
+
 // A Creative SB Live! 5.1 that exists only in software: the twelve controls the
 // panel works with, with the real card's channel counts and ranges. Its values
 // live in a state file, like a card's registers outliving one run of the panel,
@@ -45,8 +56,9 @@ public:
     // version() gives driverVersion. The state file holds one line per control
     // value, name<TAB>index<TAB>value; an empty path keeps the values in memory.
     // inPanel: a window shows the values, so a value that is not saved is said
-    // to stay set in the panel.
-    explicit SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath = defaultStateFilePath(), bool inPanel = true);
+    // to stay set in the panel. A test that would outlast the patience sets it short.
+    explicit SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath = defaultStateFilePath(), bool inPanel = true,
+                             SimulatedCardPatience patience = {});
 
     // tarvendoquil/simulated-card in the runtime folder as Qt checks it: in
     // $XDG_RUNTIME_DIR when that is the user's own with no access for others,
@@ -98,6 +110,7 @@ private:
     void say(const QByteArray &line);
 
     const std::int32_t m_driverVersion;
+    const SimulatedCardPatience m_patience;
     // What the lines say follows a value that is not saved.
     const char *const m_notSaved;
     const QString m_stateFilePath;
