@@ -4,6 +4,13 @@
 #include <QCoreApplication>
 #include <QThread>
 
+ReadBurst::~ReadBurst()
+{
+    // The application keeps no filter that is gone.
+    if (m_open && onApplicationThread())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
 bool ReadBurst::isOpen() const
 {
     return m_open && onApplicationThread();
@@ -11,7 +18,7 @@ bool ReadBurst::isOpen() const
 
 void ReadBurst::begin()
 {
-    if (m_open || !onApplicationThread())
+    if (!onApplicationThread())
         return;
     // Seen before any object's own filters and handlers, so nothing that an
     // event sets off still counts as this burst.

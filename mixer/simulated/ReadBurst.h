@@ -14,6 +14,8 @@
 class ReadBurst : public QObject
 {
 public:
+    ~ReadBurst() override;
+
     // Whether one is open on this thread: begun, and no event delivered since.
     bool isOpen() const;
     // Begins one, which the next event delivered on the application's thread,
