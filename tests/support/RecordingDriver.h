@@ -53,7 +53,9 @@ struct ControlNameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const noexcept
     {
-        return name.empty() ? 0 : name.size() * 131 + std::size_t(name.front()) * 31 + std::size_t(name[name.size() / 2]) * 7 + std::size_t(name.back());
+        if (name.empty())
+            return 0;
+        return name.size() * 131 + std::size_t(name.front()) * 31 + std::size_t(name[name.size() / 2]) * 7 + std::size_t(name.back());
     }
 };
 template<typename Value>
