@@ -7,13 +7,13 @@
 ReadBurst::~ReadBurst()
 {
     // The application keeps no filter that is gone.
-    if (m_open && onApplicationThread())
+    if (isOpen())
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
 bool ReadBurst::isOpen() const
 {
-    return m_open && onApplicationThread();
+    return m_open && QThread::currentThreadId() == m_thread && QCoreApplication::instance() == m_application;
 }
 
 void ReadBurst::begin()
@@ -24,6 +24,8 @@ void ReadBurst::begin()
     // event sets off still counts as this burst.
     QCoreApplication::instance()->installEventFilter(this);
     m_open = true;
+    m_application = QCoreApplication::instance();
+    m_thread = QThread::currentThreadId();
 }
 
 bool ReadBurst::eventFilter(QObject * /*watched*/, QEvent * /*event*/)

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+class QCoreApplication;
+
 // A burst of reads: the reads of a card that run between two events of the
 // application's thread, a stretch that the event loop does not break into,
 // such as the start-up's reading of every control or a window's reading of
@@ -29,4 +31,7 @@ private:
     bool onApplicationThread() const;
 
     bool m_open = false;
+    // Where the open one was begun: asked at every read, so cheap to compare.
+    const QCoreApplication *m_application = nullptr;
+    Qt::HANDLE m_thread = nullptr;
 };
