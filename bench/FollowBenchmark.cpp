@@ -18,7 +18,7 @@ namespace
 {
 void FollowOutsideChange(benchmark::State &state)
 {
-    CountingDriver &driver = installCountedCard(BenchCard::Simulated);
+    RecordingDriver &driver = installCountedCard(BenchCard::Simulated);
     TFormVolume form;
     SimulatedDriver other(BenchDriverVersion);
     const std::int32_t id = other.findControl(CardNumber, MasterVolumeControl, 0);
@@ -34,7 +34,7 @@ void FollowOutsideChange(benchmark::State &state)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
-    const CountingDriver::Counts counts = driver.counts();
+    const RecordingDriver::Counts counts = driver.counts();
     state.counters["driver_calls"] = benchmark::Counter(double(counts.calls), benchmark::Counter::kAvgIterations);
     state.counters["writes"] = benchmark::Counter(double(counts.writes), benchmark::Counter::kAvgIterations);
 }

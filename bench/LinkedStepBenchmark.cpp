@@ -14,7 +14,7 @@ namespace
 {
 void LinkedStep(benchmark::State &state, BenchCard card)
 {
-    CountingDriver &driver = installCountedCard(card);
+    RecordingDriver &driver = installCountedCard(card);
     TFormVolume form;
     // As the user ties the pair: the box's click runs its handler.
     form.CheckBoxWFrontB->click();
@@ -38,7 +38,7 @@ void LinkedStep(benchmark::State &state, BenchCard card)
         state.SkipWithError("the right slider did not follow");
         return;
     }
-    const CountingDriver::Counts counts = driver.counts();
+    const RecordingDriver::Counts counts = driver.counts();
     state.counters["driver_calls"] = benchmark::Counter(double(counts.calls), benchmark::Counter::kAvgIterations);
     state.counters["writes"] = benchmark::Counter(double(counts.writes), benchmark::Counter::kAvgIterations);
 }

@@ -33,7 +33,7 @@ TMixerSettings uniformRecord(std::int16_t level, bool on)
 
 void Load(benchmark::State &state, BenchCard card)
 {
-    CountingDriver &driver = installCountedCard(card);
+    RecordingDriver &driver = installCountedCard(card);
     TFormVolume form;
     const std::array<TMixerSettings, 2> saved{uniformRecord(1, false), uniformRecord(2, true)};
 
@@ -55,7 +55,7 @@ void Load(benchmark::State &state, BenchCard card)
         state.SkipWithError("the saved record was not loaded and shown");
         return;
     }
-    const CountingDriver::Counts counts = driver.counts();
+    const RecordingDriver::Counts counts = driver.counts();
     state.counters["driver_calls"] = benchmark::Counter(double(counts.calls), benchmark::Counter::kAvgIterations);
     state.counters["writes"] = benchmark::Counter(double(counts.writes), benchmark::Counter::kAvgIterations);
 }

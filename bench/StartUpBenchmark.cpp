@@ -4,11 +4,13 @@
 // layout pays anyway.
 
 #include "bench/BenchCard.h"
+#include "state/SettingsTransfer.h"
 #include "ui/TTrackBar.h"
 #include "ui/UnitVolume.h"
 #include "ui_UnitVolume.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -55,11 +57,30 @@ void WindowDefinitionAlone(benchmark::State &state)
 // start-up, which reads the card, shows it and fills the text area.
 void FormVolumeBuild(benchmark::State &state, BenchCard card)
 {
-    CountingDriver &driver = installCountedCard(card);
+    RecordingDriver &driver = installCountedCard(card);
     driver.resetCounts();
     timeBuilds(state, [] {
         return std::make_unique<TFormVolume>();
     });
+    state.counters["driver_calls"] = benchmark::Counter(double(driver.counts().calls), benchmark::Counter::kAvgIterations);
+}
+
+// The start-up's reading of every control into the record, alone: the part of
+// the build that the card's own work shows in. Each reading follows an event,
+// as the start-up follows the window's construction.
+void StartUpReads(benchmark::State &state, BenchCard card)
+{
+    RecordingDriver &driver = installCountedCard(card);
+    driver.resetCounts();
+    QObject receiver;
+    TMixerSettings record{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&receiver, &event);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ReadSettingsFromMixer(record));
+    }
     state.counters["driver_calls"] = benchmark::Counter(double(driver.counts().calls), benchmark::Counter::kAvgIterations);
 }
 }
@@ -67,3 +88,5 @@ void FormVolumeBuild(benchmark::State &state, BenchCard card)
 BENCHMARK(WindowDefinitionAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FormVolumeBuild, simulated, BenchCard::Simulated)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FormVolumeBuild, memory, BenchCard::Memory)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StartUpReads, simulated, BenchCard::Simulated)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StartUpReads, memory, BenchCard::Memory)->Unit(benchmark::kMicrosecond);

@@ -59,6 +59,21 @@ constexpr const MixerControl &mixerControl(ControlRow row)
     return MixerControls[std::size_t(row)];
 }
 
+// The identifier of a control on the cards that the panel brings along (the
+// simulated card, and the cards in memory of the tests and benchmarks): its row
+// in the table plus one, so that no control is 0 and every negative number is
+// left to the error codes.
+constexpr std::int32_t controlId(ControlRow row)
+{
+    return std::int32_t(row) + 1;
+}
+
+// The control that such an identifier names; nullptr for any other number.
+constexpr const MixerControl *controlWithId(std::int32_t id)
+{
+    return id >= 1 && id <= std::int32_t(MixerControls.size()) ? &MixerControls[std::size_t(id - 1)] : nullptr;
+}
+
 // The control of that name, exactly as the driver names it; nullptr for any other name.
 constexpr const MixerControl *mixerControlNamed(std::string_view name)
 {
@@ -68,7 +83,8 @@ constexpr const MixerControl *mixerControlNamed(std::string_view name)
     return nullptr;
 }
 
-// Each row sits at its own position, so mixerControl needs no search.
+// Each row sits at its own position, so mixerControl needs no search and an
+// identifier names its row.
 static_assert([] {
     for (std::size_t position = 0; position < MixerControls.size(); ++position) {
         const MixerControl &control = MixerControls[position];
@@ -76,5 +92,8 @@ static_assert([] {
             || control.minimum > control.maximum)
             return false;
     }
+    for (const MixerControl &control : MixerControls)
+        if (controlWithId(controlId(control.row)) != &control)
+            return false;
     return true;
 }());

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mixer/alsa/AlsaCard.h"
 
-#include "mixer/alsa/AlsaCardText.h"
 #include "mixer/alsa/AlsaCardWatcher.h"
 #include "mixer/alsa/AlsaErrorCapture.h"
 #include "mixer/alsa/AlsaMissingControls.h"
@@ -112,6 +111,14 @@ void AlsaCard::FreeCardInfo::operator()(snd_ctl_card_info_t *info) const
     snd_ctl_card_info_free(info);
 }
 
+std::string AlsaOpenFailure::text() const
+{
+    std::string text = snd_strerror(error);
+    if (!detail.empty())
+        text += " (alsa-lib: " + detail + ')';
+    return text;
+}
+
 AlsaCard::Opening AlsaCard::open(const std::string &deviceName)
 {
     const AlsaErrorCapture capture;
@@ -162,6 +169,11 @@ std::string AlsaCard::name() const
     return std::string(boundedText(m_info.get(), snd_ctl_card_info_get_name(m_info.get()), sizeof TCardInfo::Name));
 }
 
+std::string AlsaCard::text() const
+{
+    return "card " + std::to_string(number()) + ' ' + id() + " \"" + name() + '"';
+}
+
 const snd_ctl_elem_id_t *AlsaCard::element(std::int32_t id) const
 {
     if (m_elements->listing() != m_scalesListing) {
@@ -178,7 +190,7 @@ std::int32_t AlsaCard::find(const char *name) const
 
 void AlsaCard::sayMissingControls() const
 {
-    sayMissing(cardText(*this), *m_elements);
+    sayMissing(text(), *m_elements);
 }
 
 std::string AlsaCard::elementName(std::int32_t id) const
@@ -237,5 +249,5 @@ std::int32_t AlsaCard::describe(TCardInfo *info) const
 
 std::unique_ptr<CardWatcher> AlsaCard::watch() const
 {
-    return std::make_unique<AlsaCardWatcher>(m_handle, m_deviceName, cardText(*this), m_elements);
+    return std::make_unique<AlsaCardWatcher>(m_handle, m_deviceName, text(), m_elements);
 }

@@ -20,6 +20,10 @@ struct AlsaOpenFailure {
     std::string device;
     int error = 0;      // alsa-lib's negative error code
     std::string detail; // what alsa-lib said about it, if anything
+
+    // Why it did not open: alsa-lib's text for the error, then what alsa-lib
+    // said, if anything: "No such device (alsa-lib: …)".
+    std::string text() const;
 };
 
 // What one read or write gave: the value read (0 for a write), or the error code.
@@ -47,6 +51,8 @@ public:
     std::string id() const;
     std::string driver() const;
     std::string name() const;
+    // How the lines about cards name this one: "card 1 Live "SB Live! 5.1"".
+    std::string text() const;
 
     // The mixer element of that name (its first, index 0), or -ENOENT.
     std::int32_t find(const char *name) const;

@@ -2,7 +2,6 @@
 #include "mixer/alsa/AlsaDriver.h"
 
 #include "mixer/alsa/AlsaCardChoice.h"
-#include "mixer/alsa/AlsaCardText.h"
 #include "mixer/MixerAccess.h"
 #include "mixer/MixerControls.h"
 
@@ -57,7 +56,7 @@ std::string cardRow(const AlsaCard &card, bool marked)
 
 std::string failureRow(const AlsaOpenFailure &failure)
 {
-    return OtherCardMark + failure.device + ": cannot be opened: " + failureText(failure);
+    return OtherCardMark + failure.device + ": cannot be opened: " + failure.text();
 }
 
 template<typename Item, typename Named>
@@ -102,6 +101,6 @@ AlsaCardListing listAlsaCards(std::string_view request, bool markPanelCard, cons
     if (listed.error < 0)
         listing.rows.push_back(std::string(OtherCardMark) + "cannot list the ALSA cards beyond these: " + snd_strerror(listed.error));
     if (choice.requestFailure)
-        listing.requestFailure = "the control device " + choice.requestFailure->device + " cannot be opened: " + failureText(*choice.requestFailure);
+        listing.requestFailure = "the control device " + choice.requestFailure->device + " cannot be opened: " + choice.requestFailure->text();
     return listing;
 }

@@ -2,7 +2,6 @@
 #include "mixer/alsa/AlsaDriver.h"
 
 #include "mixer/alsa/AlsaCardChoice.h"
-#include "mixer/alsa/AlsaCardText.h"
 #include "mixer/MixerControls.h"
 #include "system/StderrLine.h"
 
@@ -18,7 +17,7 @@ std::string cardsText(const std::vector<std::unique_ptr<AlsaCard>> &cards)
 {
     std::string text;
     for (const auto &card : cards)
-        text += (text.empty() ? "" : ", ") + cardText(*card);
+        text += (text.empty() ? "" : ", ") + card->text();
     return text.empty() ? "none" : text;
 }
 }
@@ -29,13 +28,13 @@ AlsaDriverChoice chooseAlsaDriver(const CardRequest &request, bool asked, const 
     if (cards.listError < 0)
         sayLine(std::string("cannot list the ALSA cards: ") + snd_strerror(cards.listError));
     for (const AlsaOpenFailure &failure : cards.failures)
-        sayLine("cannot open the ALSA card " + failure.device + ": " + failureText(failure));
+        sayLine("cannot open the ALSA card " + failure.device + ": " + failure.text());
 
     if (!cards.inUse) {
         const std::string found = "ALSA cards: " + cardsText(cards.others);
         if (cards.requestFailure) {
             sayLine(request.card.quoted() + ": no ALSA card has this number or id, and the control device "
-                    + cards.requestFailure->device + " cannot be opened: " + failureText(*cards.requestFailure) + "; " + found);
+                    + cards.requestFailure->device + " cannot be opened: " + cards.requestFailure->text() + "; " + found);
             return {nullptr, NoCardStatus, {}, {}};
         }
         // What was not listed may be the card looked for: no other choice is made.

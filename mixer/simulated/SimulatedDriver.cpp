@@ -22,22 +22,15 @@ namespace
 // The number of the one card there is.
 constexpr std::int32_t SimulatedCardNumber = 0;
 
-// An identifier is the control's position in the card's table plus one; -1 for
-// an identifier that names no control.
-int positionOf(std::int32_t id)
-{
-    return id >= 1 && id <= std::int32_t(MixerControls.size()) ? id - 1 : -1;
-}
-
 // The position in the table that an access addresses, or its negative error code.
 int addressedPosition(std::int32_t card, std::int32_t id, std::int32_t index)
 {
     if (card != SimulatedCardNumber)
         return -ENODEV;
-    const int position = positionOf(id);
-    if (position < 0)
+    const MixerControl *const control = controlWithId(id);
+    if (!control)
         return -ENOENT;
-    return index < 0 ? -EINVAL : position;
+    return index < 0 ? -EINVAL : int(control->row);
 }
 
 // Like ALSA: an index beyond the control's count addresses its last channel.
@@ -46,12 +39,6 @@ int channelOf(const MixerControl &control, std::int32_t index)
     return std::min(index, std::int32_t(control.channels - 1));
 }
 
-// Far longer than any writer that is not stuck holds the lock, even on a busy
-// machine; short enough that a stuck one freezes the window only briefly.
-constexpr std::chrono::milliseconds LockPatience{1000};
-// A lock that stays stuck loses every write: said at most this often.
-constexpr std::chrono::seconds GiveUpLinePause{1};
-
 // What follows each kind of problem, for the one line that reports it.
 constexpr const char *KeptInMemory = "its values stay in memory for this run";
 constexpr const char *NotRead = "it is not read, power-on values are used";
@@ -59,8 +46,9 @@ constexpr const char *NotSavedInPanel = "the value is set in this panel but not 
 constexpr const char *NotSaved = "the value is not saved";
 }
 
-SimulatedDriver::SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath, bool inPanel)
+SimulatedDriver::SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath, bool inPanel, SimulatedCardPatience patience)
     : m_driverVersion(driverVersion)
+    , m_patience(patience)
     , m_notSaved(inPanel ? NotSavedInPanel : NotSaved)
     , m_stateFilePath(stateFilePath)
     , m_folderPath(stateFilePath.isEmpty() ? QString() : QFileInfo(stateFilePath).path())
@@ -87,7 +75,7 @@ std::int32_t SimulatedDriver::findControl(std::int32_t card, const char *name, s
     if (card != SimulatedCardNumber)
         return -ENODEV;
     const MixerControl *const control = name ? mixerControlNamed(name) : nullptr;
-    return control ? std::int32_t(control->row) + 1 : -ENOENT;
+    return control ? controlId(control->row) : -ENOENT;
 }
 
 std::int32_t SimulatedDriver::getValue(std::int32_t card, std::int32_t id, std::int32_t index)
@@ -194,6 +182,12 @@ void SimulatedDriver::refresh()
 {
     if (m_inMemory || (!m_folder.isOpen() && !holdFolder()))
         return;
+    // One look at the file per burst, not one per read: the start-up's twenty
+    // reads cost one stat. A change that lands later in the burst comes as a
+    // notice, which ends it.
+    if (m_burst.isOpen())
+        return;
+    m_burst.begin();
     // What the held folder gives is the checked folder's, wherever it went:
     // whether it is still in its place is asked only when something changed.
     if (stampOf(m_folder.descriptor(), m_stateName) != m_snapshot.stamp && isStillInPlace())
@@ -235,7 +229,7 @@ bool SimulatedDriver::save(int position, int channel, std::int32_t value)
 {
     if (!folderIsReady())
         return false;
-    if (const FileProblem problem = m_lockFile.acquire(m_folder.descriptor(), LockPatience); !problem.isEmpty()) {
+    if (const FileProblem problem = m_lockFile.acquire(m_folder.descriptor(), m_patience.lock); !problem.isEmpty()) {
         giveUpLock(problem);
         return false;
     }
@@ -262,7 +256,7 @@ void SimulatedDriver::giveUpLock(const FileProblem &problem)
 {
     // Each lost value counts, but a stuck lock must not flood the terminal.
     const auto now = std::chrono::steady_clock::now();
-    if (m_lastGiveUpSaid && now - *m_lastGiveUpSaid < GiveUpLinePause)
+    if (m_lastGiveUpSaid && now - *m_lastGiveUpSaid < m_patience.lostWriteLinePause)
         return;
     m_lastGiveUpSaid = now;
     sayLine("simulated card: " + QFile::encodeName(m_stateFilePath) + ".lock " + problem + "; " + m_notSaved);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mixer/Driver.h"
+#include "mixer/simulated/ReadBurst.h"
 #include "mixer/simulated/SimulatedCardState.h"
 #include "system/HeldFolder.h"
 #include "system/LockFile.h"
@@ -15,14 +16,25 @@
 #include <cstdint>
 #include <optional>
 
+// How long the simulated card waits for another panel, and how often it says
+// what the waits cost.
+struct SimulatedCardPatience {
+    // How long a write waits for another panel's lock: far longer than any
+    // writer that is not stuck holds it, even on a busy machine; short enough
+    // that a stuck one freezes the window only briefly.
+    std::chrono::milliseconds lock{1000};
+    // A lock that stays stuck loses every write: said at most this often.
+    std::chrono::milliseconds lostWriteLinePause{1000};
+};
+
 // A Creative SB Live! 5.1 that exists only in software: the twelve controls the
 // panel works with, with the real card's channel counts and ranges. Its values
 // live in a state file, like a card's registers outliving one run of the panel,
 // and every instance that uses the same file sees the others' writes.
 //
-// Identifiers are 1..12; card 0 is the only card. Writes outside a range are
-// clamped and succeed, as on the card's DSP. A read at an index beyond a
-// single-value control's count reads its one value.
+// Identifiers are controlId's, 1..12; card 0 is the only card. Writes outside
+// a range are clamped and succeed, as on the card's DSP. A read at an index
+// beyond a single-value control's count reads its one value.
 //
 // The state file's folder must be the user's own, closed to everyone else; when
 // it is not, or there is none, the values stay in memory for the run. Once
@@ -44,8 +56,9 @@ public:
     // version() gives driverVersion. The state file holds one line per control
     // value, name<TAB>index<TAB>value; an empty path keeps the values in memory.
     // inPanel: a window shows the values, so a value that is not saved is said
-    // to stay set in the panel.
-    explicit SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath = defaultStateFilePath(), bool inPanel = true);
+    // to stay set in the panel. A test that would outlast the patience sets it short.
+    explicit SimulatedDriver(std::int32_t driverVersion, const QString &stateFilePath = defaultStateFilePath(), bool inPanel = true,
+                             SimulatedCardPatience patience = {});
 
     // tarvendoquil/simulated-card in the runtime folder as Qt checks it: in
     // $XDG_RUNTIME_DIR when that is the user's own with no access for others,
@@ -69,7 +82,9 @@ public:
     bool lastAccessFailed() const override { return m_lastAccessFailed; }
 
     // What a read gives now, and what the state file holds now: both read
-    // again if the file has changed; the file's are none while there is no
+    // again if the file has changed since this burst of reads began (the
+    // reads between two events of the application's thread; each read
+    // outside that thread is one); the file's are none while there is no
     // file that can be read, and in memory.
     const Values &values();
     std::optional<Values> valuesInFile();
@@ -95,6 +110,7 @@ private:
     void say(const QByteArray &line);
 
     const std::int32_t m_driverVersion;
+    const SimulatedCardPatience m_patience;
     // What the lines say follows a value that is not saved.
     const char *const m_notSaved;
     const QString m_stateFilePath;
@@ -107,6 +123,8 @@ private:
     bool m_inMemory = false;
     bool m_lastAccessFailed = false;
     Snapshot m_snapshot;
+    // The reads that take the snapshot as the burst's first read found it.
+    ReadBurst m_burst;
     // When a given-up lock was said last.
     std::optional<std::chrono::steady_clock::time_point> m_lastGiveUpSaid;
     // What was said on stderr already: each line once per run.

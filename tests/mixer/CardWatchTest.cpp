@@ -8,6 +8,8 @@
 #include "tests/support/SimulatedTestCard.h"
 #include "tests/support/TestAlsaCards.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -19,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 // Following a card, against the simulated card and against the ALSA backend
@@ -59,8 +60,39 @@ namespace
 {
 enum class Backend { Simulated, Alsa };
 
-// How long a lost card's watcher is watched for spinning.
-constexpr int QuietWaitMs = 400;
+// How many turns of the event loop a lost card's watcher is watched for:
+// a descriptor that stays readable would wake every one of them.
+constexpr int QuietTurns = 200;
+
+// Counts the events that the application delivers to any object, from the
+// moment it is made: what wakes an event loop comes as one.
+class EventCount : public QObject
+{
+public:
+    EventCount() { QCoreApplication::instance()->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent * /*event*/) override
+    {
+        ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+// The timers of the watcher and of everything it holds: a watcher that
+// polled its card would keep one.
+int timersOf(const QObject &watcher)
+{
+    const QAbstractEventDispatcher *const dispatcher = QAbstractEventDispatcher::instance();
+    int timers = int(dispatcher->registeredTimers(const_cast<QObject *>(&watcher)).size());
+    for (QObject *const child : watcher.findChildren<QObject *>())
+        timers += int(dispatcher->registeredTimers(child).size());
+    return timers;
+}
 
 // Everything a watcher has reported, in order.
 struct Reports {
@@ -398,14 +430,16 @@ CardWatchTest::CardWatchTest()
                  return;
              }
              // Nothing is left to wake the panel: a gone card's descriptor may stay readable for ever.
-             const std::clock_t before = std::clock();
-             QTest::qWait(QuietWaitMs);
-             const double cpuMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
+             const EventCount events;
+             for (int turn = 0; turn < QuietTurns; ++turn)
+                 QCoreApplication::processEvents();
              const QList<QSocketNotifier *> notifiers = watcher->findChildren<QSocketNotifier *>();
              const bool asleep = std::none_of(notifiers.begin(), notifiers.end(), [](const QSocketNotifier *notifier) { return notifier->isEnabled(); });
-             // Spinning would take about the whole wait; resting takes next to nothing.
+             const int timers = timersOf(*watcher);
              std::printf("%d losses, %zu reports, %s, %s\n", reports.losses, reports.changes.size(), asleep ? "notifiers off" : "notifiers on",
-                         cpuMs < QuietWaitMs / 4 ? "at rest" : "spinning");
+                         events.count() == 0 && timers == 0
+                             ? "at rest"
+                             : qPrintable(QStringLiteral("woken %1 times in %2 turns, %3 timers").arg(events.count()).arg(QuietTurns).arg(timers)));
          }},
     });
 }

@@ -8,6 +8,7 @@
 #include "tests/support/SimulatedTestCard.h"
 #include "tests/support/Unprivileged.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 // What only the simulated SB Live! 5.1 does: its power-on values and its state
 // file, shared by every instance. What it shares with the ALSA backend is in
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void valuesSurviveIntoASecondInstance();
     void twoInstancesKeepEachOthersWrites();
     void fileEditedInPlaceIsReadAgain();
+    void burstOfReadsSeesWhatLandedBeforeIt_data();
+    void burstOfReadsSeesWhatLandedBeforeIt();
     void readerBesideTheWriterAlwaysFindsAWholeFile();
     void sideFileOfAKilledWriterGoesWithTheNextWrite();
     void malformedLineIsIgnored_data();
@@ -80,6 +84,17 @@ private:
 namespace
 {
 enum class StateFile { Missing, WithContent, Folder };
+
+// Ends a burst of reads, as the next event that a panel's event loop delivers does.
+void deliverAnEvent()
+{
+    QObject receiver;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &event);
+}
+
+// What begins the burst of reads after another panel's write.
+enum class NextBurst { NextEvent, NoticeOfTheWrite, OtherThread };
 
 // A whole state file: one line for each value of the twelve controls, each in
 // its three fields, the last one ended too.
@@ -379,10 +394,63 @@ void SimulatedDriverTest::fileEditedInPlaceIsReadAgain()
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate)); // same file, new content
     file.write("CD Playback Volume\t0\t9\n");
     file.close();
+    deliverAnEvent();
     QCOMPARE(readValue(driver, CDVolumeControl, 0), 9);
 
     QVERIFY(QFile::remove(statePath()));
+    deliverAnEvent();
     QCOMPARE(readValue(driver, CDVolumeControl, 0), 20);
+}
+
+void SimulatedDriverTest::burstOfReadsSeesWhatLandedBeforeIt_data()
+{
+    QTest::addColumn<NextBurst>("nextBurst");
+    QTest::newRow("after the next event") << NextBurst::NextEvent;
+    // As a window reads the controls that its watcher reports changed.
+    QTest::newRow("on the notice of the write") << NextBurst::NoticeOfTheWrite;
+    // There no event ends a burst: every read is one.
+    QTest::newRow("on another thread") << NextBurst::OtherThread;
+}
+
+// Reads between two events may share one look at the file, but a write that
+// landed before the reads began is seen.
+void SimulatedDriverTest::burstOfReadsSeesWhatLandedBeforeIt()
+{
+    QFETCH(NextBurst, nextBurst);
+    SimulatedDriver panel(SimulatedTestVersion, statePath());
+    SimulatedDriver other(SimulatedTestVersion, statePath());
+    const std::unique_ptr<CardWatcher> watcher = panel.watchCard(CardNumber);
+    std::vector<std::int32_t> readOnNotice;
+    connect(watcher.get(), &CardWatcher::changed, this, [&] { readOnNotice.push_back(readValue(panel, CDVolumeControl, LeftIndex)); });
+
+    std::int32_t before = 0;
+    std::int32_t written = 0;
+    std::int32_t after = 0;
+    const auto readThenWrite = [&] {
+        before = readValue(panel, CDVolumeControl, LeftIndex);
+        written = writeValue(other, CDVolumeControl, LeftIndex, 7);
+    };
+    switch (nextBurst) {
+    case NextBurst::NextEvent:
+        readThenWrite();
+        deliverAnEvent();
+        after = readValue(panel, CDVolumeControl, LeftIndex);
+        break;
+    case NextBurst::NoticeOfTheWrite:
+        readThenWrite();
+        QTRY_VERIFY(!readOnNotice.empty());
+        after = readOnNotice.front();
+        break;
+    case NextBurst::OtherThread:
+        std::thread([&] {
+            readThenWrite();
+            after = readValue(panel, CDVolumeControl, LeftIndex);
+        }).join();
+        break;
+    }
+    QCOMPARE(written, 0);
+    QCOMPARE(before, 20);
+    QCOMPARE(after, 7);
 }
 
 void SimulatedDriverTest::readerBesideTheWriterAlwaysFindsAWholeFile()

@@ -40,7 +40,8 @@ private Q_SLOTS:
     void replacedFolderTakesNoWrite_data();
     void replacedFolderTakesNoWrite();
     void eightWritersLoseNoWrite();
-    void stuckLockIsSaidAtMostOnceASecond();
+    void stuckLockIsSaidAtMostOncePerPause_data();
+    void stuckLockIsSaidAtMostOncePerPause();
 
 private:
     QString folderPath() const;
@@ -91,6 +92,13 @@ constexpr int WritesEach = 300;
 // Only ends a run that hangs: a writer whose write is refused writes it again
 // until this long after the start.
 constexpr std::chrono::seconds WritersDeadline{60};
+
+// How long a panel under a stuck lock waits for it, set short: every write
+// there waits it out, or is refused at once while an earlier wait goes on.
+constexpr std::chrono::milliseconds StuckLockPatience{20};
+// How often a panel may write again after the lock is let go before one of its
+// writes must have got through: only ends a run that hangs.
+constexpr int WritesAfterTheRelease = 500;
 
 // What a writer writes last: a value that differs from power-on for every slot.
 std::int32_t lastValueOf(const Slot &slot)
@@ -193,26 +201,34 @@ SimulatedFolderTest::SimulatedFolderTest()
              std::printf("%d lost, %d panels stale, %d writers gave up\n%d writes refused at first\n", lost, stale, givenUp.load(),
                          refused.load());
          }},
+        // The state file, and how long the panel waits before it says a lost value again, in ms.
         {"writeUnderAStuckLock",
          [](const QStringList &arguments) {
              const QString state = arguments.value(0);
+             const std::chrono::milliseconds linePause(arguments.value(1).toLongLong());
              // A holder that never lets go: another opening of the lock file, locked.
              const int stuck = ::open(QFile::encodeName(state + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
              if (stuck < 0 || ::flock(stuck, LOCK_EX) != 0) {
                  std::puts("not locked");
                  return;
              }
-             SimulatedDriver panel(SimulatedTestVersion, state);
-             // The first waits its patience; while that wait is still stuck the others give up at once.
-             std::printf("%d", writeValue(panel, MasterVolumeControl, LeftIndex, 5));
-             std::printf(" %d", writeValue(panel, MasterVolumeControl, LeftIndex, 6));
-             std::fflush(nullptr);
-             std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-             std::printf(" %d", writeValue(panel, MasterVolumeControl, LeftIndex, 7));
-             // Let go, a write gets through again.
+             SimulatedDriver panel(SimulatedTestVersion, state, true, {.lock = StuckLockPatience, .lostWriteLinePause = linePause});
+             int refused = 0;
+             for (const std::int32_t value : {5, 6, 7}) {
+                 const std::int32_t result = writeValue(panel, MasterVolumeControl, LeftIndex, value);
+                 refused += result != 0;
+                 std::printf("%d ", result);
+             }
+             // Let go, a write gets through again: at once, or once what waited
+             // for the stuck holder has let go in its turn.
              ::flock(stuck, LOCK_UN);
-             std::printf(" %d", writeValue(panel, MasterVolumeControl, LeftIndex, 8));
-             std::printf(", shows %d\n", readValue(panel, MasterVolumeControl, LeftIndex));
+             int attempts = 1;
+             while (writeValue(panel, MasterVolumeControl, LeftIndex, 8) != 0 && attempts < WritesAfterTheRelease) {
+                 ++refused;
+                 ++attempts;
+             }
+             std::printf("then %s, shows %d\n%d refused\n", attempts < WritesAfterTheRelease ? "taken" : "never taken",
+                         readValue(panel, MasterVolumeControl, LeftIndex), refused);
          }},
     });
 }
@@ -292,15 +308,31 @@ void SimulatedFolderTest::eightWritersLoseNoWrite()
         QVERIFY2(line.isEmpty() || line == stuckLine, line.constData());
 }
 
-void SimulatedFolderTest::stuckLockIsSaidAtMostOnceASecond()
+void SimulatedFolderTest::stuckLockIsSaidAtMostOncePerPause_data()
 {
+    QTest::addColumn<std::chrono::milliseconds>("linePause");
+    QTest::addColumn<bool>("everyRefusalSaid");
+    // Longer than the test takes: only the first refusal is said.
+    QTest::newRow("pause outlasting the test") << std::chrono::milliseconds(std::chrono::hours(1)) << false;
+    // Over at once: each one is.
+    QTest::newRow("no pause") << std::chrono::milliseconds(0) << true;
+}
+
+void SimulatedFolderTest::stuckLockIsSaidAtMostOncePerPause()
+{
+    QFETCH(std::chrono::milliseconds, linePause);
+    QFETCH(bool, everyRefusalSaid);
     QVERIFY(QDir().mkdir(folderPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    const ChildResult child = runInChild("writeUnderAStuckLock", {statePath()});
+    const ChildResult child = runInChild("writeUnderAStuckLock", {statePath(), QString::number(linePause.count())});
     QVERIFY(child.exited);
-    QCOMPARE(child.out, QByteArray("-5 -5 -5 0, shows 8\n"));
-    const QByteArray line = "tarvendoquil: simulated card: " + QFile::encodeName(statePath())
-        + ".lock stayed locked by another program for 1000 ms; the value is set in this panel but not saved\n";
-    QCOMPARE(child.err, line + line);
+    const QByteArrayList out = child.out.split('\n');
+    QCOMPARE(out.value(0), QByteArray("-5 -5 -5 then taken, shows 8"));
+    bool counted = false;
+    const int refused = out.value(1).split(' ').value(0).toInt(&counted);
+    QVERIFY2(counted && refused >= 3, out.value(1).constData());
+    const QByteArray line = "tarvendoquil: simulated card: " + QFile::encodeName(statePath()) + ".lock stayed locked by another program for "
+        + QByteArray::number(qlonglong(StuckLockPatience.count())) + " ms; the value is set in this panel but not saved\n";
+    QCOMPARE(child.err, line.repeated(everyRefusalSaid ? refused : 1));
     QVERIFY(contentOf(statePath()).contains("\nMaster Playback Volume\t0\t8\n"));
 }
 

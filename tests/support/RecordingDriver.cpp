@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 std::string describe(const DriverCall &call)
 {
@@ -49,13 +50,11 @@ RecordingDriver::RecordingDriver()
 RecordingDriver::RecordingDriver(std::unique_ptr<DriverInterface> card)
     : m_card(std::move(card))
 {
-    // An identifier is the control's position in the card's table plus one.
-    std::int32_t id = 1;
     for (const MixerControl &control : MixerControls)
-        ids[control.name] = id++;
+        ids[control.name] = controlId(control.row);
 }
 
-void RecordingDriver::record(DriverCall call)
+void RecordingDriver::log(DriverCall call)
 {
     if (trace) {
         std::fprintf(trace, "%s\n", describe(call).c_str());
@@ -66,16 +65,16 @@ void RecordingDriver::record(DriverCall call)
 
 std::int32_t RecordingDriver::findControl(std::int32_t card, const char *name, std::int32_t reserved)
 {
-    record({DriverCall::FindControl, card, name, 0, 0, reserved});
+    record(DriverCall::FindControl, card, name, 0, 0, reserved);
     if (m_card)
         return m_card->findControl(card, name, reserved);
-    const auto found = ids.find(name);
+    const auto found = name ? ids.find(std::string_view(name)) : ids.end();
     return found == ids.end() ? unknownId : found->second;
 }
 
 std::int32_t RecordingDriver::getValue(std::int32_t card, std::int32_t id, std::int32_t index)
 {
-    record({DriverCall::GetValue, card, {}, id, 0, index});
+    record(DriverCall::GetValue, card, nullptr, id, 0, index);
     if (m_card)
         return m_card->getValue(card, id, index);
     const auto failed = failedReads.find(id);
@@ -88,7 +87,7 @@ std::int32_t RecordingDriver::getValue(std::int32_t card, std::int32_t id, std::
 
 std::int32_t RecordingDriver::setValue(std::int32_t card, std::int32_t id, std::int32_t value, std::int32_t index)
 {
-    record({DriverCall::SetValue, card, {}, id, value, index});
+    record(DriverCall::SetValue, card, nullptr, id, value, index);
     if (m_card)
         return m_card->setValue(card, id, value, index);
     const auto refused = refusedWrites.find(id);
@@ -102,7 +101,7 @@ std::int32_t RecordingDriver::setValue(std::int32_t card, std::int32_t id, std::
 
 std::int32_t RecordingDriver::version()
 {
-    record({DriverCall::Version});
+    record(DriverCall::Version);
     if (m_card)
         return m_card->version();
     return versionResult;
@@ -110,7 +109,7 @@ std::int32_t RecordingDriver::version()
 
 std::int32_t RecordingDriver::cardCount()
 {
-    record({DriverCall::CardCount});
+    record(DriverCall::CardCount);
     if (m_card)
         return m_card->cardCount();
     return cardCountResult;
@@ -118,7 +117,7 @@ std::int32_t RecordingDriver::cardCount()
 
 std::int32_t RecordingDriver::cardInfo(std::int32_t card, TCardInfo *info)
 {
-    record({DriverCall::CardInfo, card});
+    record(DriverCall::CardInfo, card);
     if (m_card)
         return m_card->cardInfo(card, info);
     const auto found = cards.find(card);
@@ -142,7 +141,7 @@ DecibelLevel RecordingDriver::levelInDecibels(std::int32_t card, const char *nam
     if (m_card)
         return m_card->levelInDecibels(card, name, value);
     const MixerControl *const control = name ? mixerControlNamed(name) : nullptr;
-    const auto scale = name ? scales.find(name) : scales.end();
+    const auto scale = name ? scales.find(std::string_view(name)) : scales.end();
     if (card != 0 || !control || scale == scales.end())
         return DecibelLevel::noScale();
     return levelOnStepScale(scale->second, *control, value);

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,12 +45,30 @@ struct DriverCall {
 
 std::string describe(const DriverCall &call);
 
+// Finds a control's entry by its name without making a string of it: a
+// benchmark looks names up at every driver call. The names of the control
+// table differ in their length or in one of the letters taken; where two
+// others do not, they only cost a comparison more.
+struct ControlNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept
+    {
+        if (name.empty())
+            return 0;
+        return name.size() * 131 + std::size_t(name.front()) * 31 + std::size_t(name[name.size() / 2]) * 7 + std::size_t(name.back());
+    }
+};
+template<typename Value>
+using ByControlName = std::unordered_map<std::string, Value, ControlNameHash, std::equal_to<>>;
+
 // For QCOMPARE's failure messages (found by argument-dependent lookup).
 char *toString(const DriverCall &call);
 char *toString(const std::vector<DriverCall> &calls);
 
-// A driver for tests: logs every call and serves scripted answers, or passes
-// the calls on to a card of its own.
+// The driver of the tests and benchmarks: serves scripted answers from a card
+// in memory, or passes the calls on to a card of its own; counts every call,
+// and logs it too unless recording is switched off, so that a benchmark
+// measures no logging it does not ask for.
 class RecordingDriver : public DriverInterface
 {
 public:
@@ -76,8 +96,8 @@ public:
     // How many calls had been made when the last watcher was handed out; none before.
     std::optional<std::size_t> watchedAfterCalls;
 
-    // The identifier that a lookup of this name returns.
-    std::map<std::string, std::int32_t> ids;
+    // The identifier that a lookup of this name returns: controlId's at first.
+    ByControlName<std::int32_t> ids;
     // Returned by a lookup of a name that is not in ids.
     std::int32_t unknownId = -2;
     // Current value per (identifier, index); 0 where nothing is set. Writes store here.
@@ -96,14 +116,24 @@ public:
     std::map<std::int32_t, TCardInfo> cards;
 
     // The dB scale per control name on card 0; a control without one has no scale.
-    std::map<std::string, StepScale> scales;
+    ByControlName<StepScale> scales;
     // How many levels were asked for.
     std::size_t levelQueries = 0;
 
+    // Whether each call is kept in calls and written to trace; the counts are
+    // kept either way.
+    bool recording = true;
     std::vector<DriverCall> calls;
     // When set, every call is also written there as one line, flushed at once
     // (for tests that watch a child process).
     std::FILE *trace = nullptr;
+
+    struct Counts {
+        std::int64_t calls = 0; // of all six operations
+        std::int64_t writes = 0; // setValue only
+    };
+    Counts counts() const { return m_counts; }
+    void resetCounts() { m_counts = {}; }
 
     // Convenience: the value at (control name, index), as set by writes or scripts.
     std::int32_t &valueOf(const std::string &name, std::int32_t index);
@@ -111,11 +141,21 @@ public:
     std::vector<DriverCall> writes() const;
 
 private:
-    void record(DriverCall call);
+    // Counts the call and, when recording, logs it; a name only for FindControl.
+    void record(DriverCall::Operation operation, std::int32_t card = 0, const char *name = nullptr, std::int32_t id = 0,
+                std::int32_t value = 0, std::int32_t index = 0)
+    {
+        ++m_counts.calls;
+        m_counts.writes += operation == DriverCall::SetValue;
+        if (recording)
+            log(DriverCall(operation, card, name ? name : "", id, value, index));
+    }
+    void log(DriverCall call);
 
     const std::unique_ptr<DriverInterface> m_card;
     QPointer<CardWatcher> m_watcher;
     bool m_lastAccessFailed = false;
+    Counts m_counts;
 };
 
 // Installs a fresh recording driver as the process-wide one, after script has
