@@ -74,7 +74,7 @@ WriteOutcome writeValue(const char *name, std::int32_t index, std::int32_t value
     const std::string control = '"' + std::string(name) + '"';
     if (reading.id < 0)
         endProgram(control + " is missing on the card; the panel cannot run without it");
-    const std::string why = reading.word < 0 ? std::string(std::strerror(-reading.word)) : std::string("the driver gave no value");
+    const std::string why = reading.word < 0 ? std::string(errorText(-reading.word)) : std::string("the driver gave no value");
     endProgram("cannot read " + control + " at value index " + std::to_string(index) + ": " + why + "; the panel cannot run without it");
 }
 }

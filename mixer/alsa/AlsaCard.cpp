@@ -3,6 +3,7 @@
 
 #include "mixer/alsa/AlsaCardWatcher.h"
 #include "mixer/alsa/AlsaErrorCapture.h"
+#include "mixer/alsa/AlsaErrorText.h"
 #include "mixer/alsa/AlsaMissingControls.h"
 #include "mixer/CardInfoRoom.h"
 #include "system/StderrLine.h"
@@ -103,7 +104,7 @@ Reading readElement(snd_ctl_t *handle, const snd_ctl_elem_id_t *id, std::int32_t
 void AlsaCard::CloseControl::operator()(snd_ctl_t *handle) const
 {
     if (const int error = snd_ctl_close(handle); error < 0)
-        sayLine("the ALSA card " + deviceName + " cannot be closed: " + snd_strerror(error));
+        sayLine("the ALSA card " + deviceName + " cannot be closed: " + alsaErrorText(error));
 }
 
 void AlsaCard::FreeCardInfo::operator()(snd_ctl_card_info_t *info) const
@@ -113,7 +114,7 @@ void AlsaCard::FreeCardInfo::operator()(snd_ctl_card_info_t *info) const
 
 std::string AlsaOpenFailure::text() const
 {
-    std::string text = snd_strerror(error);
+    std::string text = alsaErrorText(error);
     if (!detail.empty())
         text += " (alsa-lib: " + detail + ')';
     return text;

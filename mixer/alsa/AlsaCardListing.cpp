@@ -2,6 +2,7 @@
 #include "mixer/alsa/AlsaDriver.h"
 
 #include "mixer/alsa/AlsaCardChoice.h"
+#include "mixer/alsa/AlsaErrorText.h"
 #include "mixer/MixerAccess.h"
 #include "mixer/MixerControls.h"
 
@@ -38,7 +39,7 @@ std::string startText(const AlsaCard &card)
         for (std::int32_t index = 0; index < control.channels; ++index) {
             const AlsaAccess read = card.read(id, index);
             if (read.failed)
-                return noStart + "cannot read \"" + control.name + "\": " + snd_strerror(read.result);
+                return noStart + "cannot read \"" + control.name + "\": " + alsaErrorText(read.result);
             // Only the low half counts, as at the start.
             if (const auto value = std::int16_t(read.result); !switchValue(value))
                 return noStart + '"' + control.name + "\" reads " + std::to_string(value) + " at value index " + std::to_string(index)
@@ -99,7 +100,7 @@ AlsaCardListing listAlsaCards(std::string_view request, bool markPanelCard, cons
     if (choice.inUse && !inUseListed)
         listing.rows.insert(listing.rows.begin(), cardRow(*choice.inUse, listing.panelCardListed));
     if (listed.error < 0)
-        listing.rows.push_back(std::string(OtherCardMark) + "cannot list the ALSA cards beyond these: " + snd_strerror(listed.error));
+        listing.rows.push_back(std::string(OtherCardMark) + "cannot list the ALSA cards beyond these: " + alsaErrorText(listed.error));
     if (choice.requestFailure)
         listing.requestFailure = "the control device " + choice.requestFailure->device + " cannot be opened: " + choice.requestFailure->text();
     return listing;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mixer/alsa/AlsaCardWatcher.h"
 
+#include "mixer/alsa/AlsaErrorText.h"
 #include "mixer/alsa/AlsaMissingControls.h"
 #include "system/StderrLine.h"
 
@@ -172,5 +173,5 @@ void AlsaCardWatcher::stop(int error)
 
 void AlsaCardWatcher::say(const char *what, int error, const char *consequence) const
 {
-    sayLine("the ALSA card " + m_deviceName + ' ' + what + ": " + snd_strerror(error) + "; the panel " + consequence + " the card");
+    sayLine("the ALSA card " + m_deviceName + ' ' + what + ": " + alsaErrorText(error) + "; the panel " + consequence + " the card");
 }

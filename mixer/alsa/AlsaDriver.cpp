@@ -2,6 +2,7 @@
 #include "mixer/alsa/AlsaDriver.h"
 
 #include "mixer/alsa/AlsaCard.h"
+#include "mixer/alsa/AlsaErrorText.h"
 #include "system/StderrLine.h"
 
 #include <alsa/asoundlib.h>
@@ -55,7 +56,7 @@ std::int32_t AlsaDriver::failed(const AlsaCard &card, const char *access, std::i
     if (control.empty())
         return error;
     // Once: a slider drag would otherwise repeat it at every step.
-    const std::string line = "the ALSA card " + card.deviceName() + ": cannot " + access + " \"" + control + "\": " + snd_strerror(error);
+    const std::string line = "the ALSA card " + card.deviceName() + ": cannot " + access + " \"" + control + "\": " + alsaErrorText(error);
     if (m_said.insert(line).second)
         sayLine(line);
     return error;

@@ -2,6 +2,7 @@
 #include "mixer/alsa/AlsaDriver.h"
 
 #include "mixer/alsa/AlsaCardChoice.h"
+#include "mixer/alsa/AlsaErrorText.h"
 #include "mixer/MixerControls.h"
 #include "system/StderrLine.h"
 
@@ -26,7 +27,7 @@ AlsaDriverChoice chooseAlsaDriver(const CardRequest &request, bool asked, const 
 {
     AlsaCardChoice cards = chooseAlsaCards(request.card.value, enumerate);
     if (cards.listError < 0)
-        sayLine(std::string("cannot list the ALSA cards: ") + snd_strerror(cards.listError));
+        sayLine(std::string("cannot list the ALSA cards: ") + alsaErrorText(cards.listError));
     for (const AlsaOpenFailure &failure : cards.failures)
         sayLine("cannot open the ALSA card " + failure.device + ": " + failure.text());
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mixer/alsa/AlsaErrorCapture.h"
 
+#include "mixer/alsa/AlsaErrorText.h"
+
 #include <alsa/asoundlib.h>
 
 #include <cstdarg>
@@ -41,5 +43,5 @@ void AlsaErrorCapture::collect(const char * /*file*/, int /*line*/, const char *
     messages += text;
     // As alsa-lib's own printing does: a system error's text after the message.
     if (error != 0)
-        messages += std::string(": ") + snd_strerror(error);
+        messages += std::string(": ") + alsaErrorText(error);
 }

@@ -45,7 +45,7 @@ SimulatedCardWatcher::SimulatedCardWatcher(HeldFolder folder, QByteArray stateNa
     if (m_descriptor >= 0 && m_folder.isOpen())
         m_folderWatch = ::inotify_add_watch(m_descriptor, held.constData(), FolderNotices);
     if (m_folderWatch < 0) {
-        const QByteArray problem = QByteArray("cannot be watched: ") + std::strerror(m_folder.isOpen() ? errno : EBADF);
+        const QByteArray problem = QByteArray("cannot be watched: ") + errorText(m_folder.isOpen() ? errno : EBADF);
         stop(problem.constData(), "does not follow");
         return;
     }

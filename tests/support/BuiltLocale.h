@@ -2,9 +2,26 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
-// A locale of the C library, such as "de_DE", compiled with localedef into
-// folder as "<name>.UTF-8", for tests that need a language whatever locales
-// this machine has. Set LOCPATH to folder before setlocale() to use it; false
-// when localedef is missing or fails.
-bool buildLocale(const QString &folder, const QString &name);
+// The C library's locale of a language, such as "de_DE", in UTF-8, compiled
+// with localedef into a folder of the test's own and made the process's
+// locale while this object lives, whatever locales this machine has, as a
+// desktop session's application object makes the user's locale its own. Back
+// to C.UTF-8, the tests' locale, at its end.
+class BuiltLocale
+{
+public:
+    explicit BuiltLocale(const QString &name);
+    ~BuiltLocale();
+    BuiltLocale(const BuiltLocale &) = delete;
+    BuiltLocale &operator=(const BuiltLocale &) = delete;
+
+    // Whether the locale was built and is in use, and the C library speaks
+    // its language (package libc-l10n): strerror() is no longer English.
+    bool isSpoken() const { return m_spoken; }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_spoken = false;
+};

@@ -4,15 +4,10 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/IsolatedEnvironment.h"
 
-#include <QFile>
 #include <QObject>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
-#include <clocale>
-#include <cstring>
 
 // The program's lines on stderr: one line each, whatever they echo.
 class StderrLineTest : public QObject
@@ -77,18 +72,8 @@ void StderrLineTest::errorTextsAreEnglishInEveryLanguage_data()
 void StderrLineTest::errorTextsAreEnglishInEveryLanguage()
 {
     QFETCH(QString, locale);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QVERIFY2(buildLocale(folder.path(), locale), "localedef (package locales) cannot build the locale");
-    qputenv("LOCPATH", QFile::encodeName(folder.path()));
-    const auto backToC = qScopeGuard([] {
-        std::setlocale(LC_ALL, "C.UTF-8");
-        qunsetenv("LOCPATH");
-    });
-    QVERIFY(std::setlocale(LC_ALL, (locale + QStringLiteral(".UTF-8")).toLatin1().constData()));
-    // The C library speaks the language now (package libc-l10n), so the
-    // check below tells something.
-    QVERIFY(QByteArray(std::strerror(EIO)) != "Input/output error");
+    const BuiltLocale spoken(locale);
+    QVERIFY2(spoken.isSpoken(), "the C library does not speak the language (packages locales and libc-l10n)");
     QCOMPARE(QByteArray(errorText(EIO)), QByteArray("Input/output error"));
     QCOMPARE(QByteArray(errorText(ENOSPC)), QByteArray("No space left on device"));
     QCOMPARE(QByteArray(errorText(-1)), QByteArray("Unknown error"));

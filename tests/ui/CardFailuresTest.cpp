@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mixer/MixerAccess.h"
+#include "tests/support/BuiltLocale.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "tests/support/TestAlsaCards.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 // The window over an ALSA card that refuses a write or fails a read of one
@@ -34,6 +36,7 @@ private Q_SLOTS:
 
     void refusedWriteShowsTheCard_data();
     void refusedWriteShowsTheCard();
+    void failedReadKeepsTheField_data();
     void failedReadKeepsTheField();
     void loadShowsWhatTheCardKept();
     void switchReadFailingWhileRunningLeavesTheBox();
@@ -164,8 +167,21 @@ void CardFailuresTest::refusedWriteShowsTheCard()
                                  + "\": Operation not permitted\n");
 }
 
+void CardFailuresTest::failedReadKeepsTheField_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << QString();
+    // The line stays English in the desktop's language too.
+    QTest::newRow("de_DE") << QStringLiteral("de_DE");
+    QTest::newRow("fr_FR") << QStringLiteral("fr_FR");
+}
+
 void CardFailuresTest::failedReadKeepsTheField()
 {
+    QFETCH(QString, locale);
+    const std::optional<BuiltLocale> spoken = locale.isEmpty() ? std::nullopt : std::make_optional<BuiltLocale>(locale);
+    if (spoken)
+        QVERIFY2(spoken->isSpoken(), "the C library does not speak the language (packages locales and libc-l10n)");
     qputenv("TARVENDOQUIL_TEST_FAILED_READ", AuxVolumeControl);
     StderrCapture capture;
     const PanelFixture panel = panelOnFailingCard();
