@@ -17,6 +17,15 @@ QString roomText(const char (&room)[Room])
 {
     return QString::fromLocal8Bit(room, static_cast<qsizetype>(strnlen(room, Room)));
 }
+
+// A real card's names are the driver's data and stay as it gives them; the
+// simulated card's are texts of the program's own, in the window's language.
+template<std::size_t Room>
+QString cardNameText(const char (&room)[Room], bool ours)
+{
+    const QString text = roomText(room);
+    return ours ? QCoreApplication::translate("SimulatedCard", text.toUtf8().constData()) : text;
+}
 }
 
 QString VersionText(std::int32_t version)
@@ -35,6 +44,7 @@ QStringList DriverInformationLines()
     QStringList lines;
     lines << line(QT_TRANSLATE_NOOP("DriverInformation", "uniaudio version: %1"), VersionText(DriverVersion()));
 
+    const bool simulated = installedDriver().isSimulated();
     const std::int32_t cardCount = DriverCardCount();
     for (std::int32_t card = 0; card < cardCount; ++card) {
         // Cleared for every card, so a failing call shows empty fields rather
@@ -45,8 +55,8 @@ QStringList DriverInformationLines()
               << line(QT_TRANSLATE_NOOP("DriverInformation", "card type: %1"), QString::number(info.CardType))
               << line(QT_TRANSLATE_NOOP("DriverInformation", "card id: %1"), roomText(info.Id))
               << line(QT_TRANSLATE_NOOP("DriverInformation", "driver: %1"), roomText(info.Driver))
-              << line(QT_TRANSLATE_NOOP("DriverInformation", "name: %1"), roomText(info.Name))
-              << line(QT_TRANSLATE_NOOP("DriverInformation", "longname: %1"), roomText(info.LongName))
+              << line(QT_TRANSLATE_NOOP("DriverInformation", "name: %1"), cardNameText(info.Name, simulated))
+              << line(QT_TRANSLATE_NOOP("DriverInformation", "longname: %1"), cardNameText(info.LongName, simulated))
               << line(QT_TRANSLATE_NOOP("DriverInformation", "mixername: %1"), roomText(info.MixerName));
     }
     return lines;

@@ -286,6 +286,17 @@
     </message>
 </context>
 <context>
+    <name>SimulatedCard</name>
+    <message>
+        <source>SB Live! 5.1 (simulated)</source>
+        <translation>SB Live! 5.1 (simuliert)</translation>
+    </message>
+    <message>
+        <source>Simulated SB Live! 5.1: no sound card is in use</source>
+        <translation>Simulierte SB Live! 5.1: Es wird keine Soundkarte verwendet</translation>
+    </message>
+</context>
+<context>
     <name>TFormVolume</name>
     <message>
         <source>Tarvendoquil, mixer panel for the Creative SB Live! 5.1</source>

@@ -286,6 +286,17 @@
     </message>
 </context>
 <context>
+    <name>SimulatedCard</name>
+    <message>
+        <source>SB Live! 5.1 (simulated)</source>
+        <translation>SB Live! 5.1 (simulée)</translation>
+    </message>
+    <message>
+        <source>Simulated SB Live! 5.1: no sound card is in use</source>
+        <translation>SB Live! 5.1 simulée&#xa0;: aucune carte son n’est utilisée</translation>
+    </message>
+</context>
+<context>
     <name>TFormVolume</name>
     <message>
         <source>Tarvendoquil, mixer panel for the Creative SB Live! 5.1</source>

@@ -122,8 +122,9 @@ std::int32_t SimulatedDriver::cardInfo(std::int32_t card, TCardInfo *info)
     filled.CardType = SimulatedCardNumber;
     copyIntoRoom(filled.Id, "Live");
     copyIntoRoom(filled.Driver, "EMU10K1");
-    copyIntoRoom(filled.Name, "SB Live! 5.1 (simulated)");
-    copyIntoRoom(filled.LongName, "Simulated SB Live! 5.1: no sound card is in use");
+    // Texts of ours rather than a driver's: the window shows them in its language.
+    copyIntoRoom(filled.Name, QT_TRANSLATE_NOOP("SimulatedCard", "SB Live! 5.1 (simulated)"));
+    copyIntoRoom(filled.LongName, QT_TRANSLATE_NOOP("SimulatedCard", "Simulated SB Live! 5.1: no sound card is in use"));
     copyIntoRoom(filled.MixerName, "SigmaTel STAC9721,23");
     *info = filled;
     return 0;

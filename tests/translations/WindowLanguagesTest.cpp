@@ -28,6 +28,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 // The window in the user's language: German and French texts, the locale's
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void cleanup();
     void windowSpeaksTheLanguage_data();
     void windowSpeaksTheLanguage();
+    void realCardNamesStayAsTheDriverGivesThem();
     void sourceTextsStay_data();
     void sourceTextsStay();
     void textsFitTheirComponents_data();
@@ -152,19 +154,27 @@ void WindowLanguagesTest::windowSpeaksTheLanguage_data()
     QTest::addColumn<QString>("decibels"); // the right front slider one step below 100
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<QString>("cardLine"); // the text area gives a no-break space as a space
+    QTest::addColumn<QString>("cardName"); // the simulated card's, a text of ours
+    QTest::addColumn<QString>("cardLongName");
     QTest::addColumn<QString>("cancel");
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
                            << "Creative SBLive 5.1 Tarvendoquil (simulierte Karte)" << "3D-Effekt" << "3D-Effekt einschalten"
                            << "&Laden" << "&Speichern" << "CD links und rechts koppeln" << Minus + "0,4 dB"
-                           << "Tarvendoquil, Lautstärkeregler für die Creative SB Live! 5.1" << "Karte Nr.: 0" << "Abbrechen";
+                           << "Tarvendoquil, Lautstärkeregler für die Creative SB Live! 5.1" << "Karte Nr.: 0"
+                           << "Name: SB Live! 5.1 (simuliert)"
+                           << "Vollständiger Name: Simulierte SB Live! 5.1: Es wird keine Soundkarte verwendet" << "Abbrechen";
     QTest::newRow("de_AT") << QLocale(QLocale::German, QLocale::Austria)
                            << "Creative SBLive 5.1 Tarvendoquil (simulierte Karte)" << "3D-Effekt" << "3D-Effekt einschalten"
                            << "&Laden" << "&Speichern" << "CD links und rechts koppeln" << Minus + "0,4 dB"
-                           << "Tarvendoquil, Lautstärkeregler für die Creative SB Live! 5.1" << "Karte Nr.: 0" << "Abbrechen";
+                           << "Tarvendoquil, Lautstärkeregler für die Creative SB Live! 5.1" << "Karte Nr.: 0"
+                           << "Name: SB Live! 5.1 (simuliert)"
+                           << "Vollständiger Name: Simulierte SB Live! 5.1: Es wird keine Soundkarte verwendet" << "Abbrechen";
     QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France)
                            << "Creative SBLive 5.1 Tarvendoquil (carte simulée)" << "Effet 3D" << "Activer l’effet 3D"
                            << "&Charger" << "&Enregistrer" << "Lier les canaux gauche et droit (CD)" << Minus + "0,4\u00a0dB"
-                           << "Tarvendoquil, table de mixage pour la Creative SB Live! 5.1" << "carte n° : 0" << "Annuler";
+                           << "Tarvendoquil, table de mixage pour la Creative SB Live! 5.1" << "carte n° : 0"
+                           << "nom : SB Live! 5.1 (simulée)"
+                           << "nom complet : SB Live! 5.1 simulée : aucune carte son n’est utilisée" << "Annuler";
 }
 
 void WindowLanguagesTest::windowSpeaksTheLanguage()
@@ -179,6 +189,8 @@ void WindowLanguagesTest::windowSpeaksTheLanguage()
     QFETCH(QString, decibels);
     QFETCH(QString, firstLine);
     QFETCH(QString, cardLine);
+    QFETCH(QString, cardName);
+    QFETCH(QString, cardLongName);
     QFETCH(QString, cancel);
     speak(locale);
     const std::unique_ptr<PanelFixture> panel = panelOnSimulatedCard(*m_dir);
@@ -196,6 +208,8 @@ void WindowLanguagesTest::windowSpeaksTheLanguage()
     const QStringList lines = form.MemoAbout->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), firstLine);
     QVERIFY2(lines.contains(cardLine), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.contains(cardName), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.contains(cardLongName), qPrintable(lines.join(QLatin1Char('\n'))));
     QCOMPARE(cancelButtonText(), cancel);
 
     // The picture for whoever checks by eye that every text fits.
@@ -215,6 +229,20 @@ void WindowLanguagesTest::windowSpeaksTheLanguage()
         QCOMPARE(notChosen.size(), 0);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
+}
+
+void WindowLanguagesTest::realCardNamesStayAsTheDriverGivesThem()
+{
+    speak(QLocale(QLocale::German, QLocale::Germany));
+    // A card that is not the simulated one but goes by its names.
+    const PanelFixture panel([](RecordingDriver &driver) {
+        TCardInfo &info = driver.cards[0];
+        std::strcpy(info.Name, "SB Live! 5.1 (simulated)");
+        std::strcpy(info.LongName, "Simulated SB Live! 5.1: no sound card is in use");
+    });
+    const QStringList lines = panel.form->MemoAbout->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains("Name: SB Live! 5.1 (simulated)"), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.contains("Vollständiger Name: Simulated SB Live! 5.1: no sound card is in use"), qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 void WindowLanguagesTest::sourceTextsStay_data()
@@ -242,7 +270,10 @@ void WindowLanguagesTest::sourceTextsStay()
     QCOMPARE(form.MenuItemLoad->text(), "&Load");
     QCOMPARE(form.MenuItemSave->text(), "&Save");
     QCOMPARE(form.CheckBoxCDB->toolTip(), "CD link left and right");
-    QCOMPARE(form.MemoAbout->toPlainText().split(QLatin1Char('\n')).value(2), "uniaudio version: 1.02");
+    const QStringList lines = form.MemoAbout->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(2), "uniaudio version: 1.02");
+    QCOMPARE(lines.value(7), "name: SB Live! 5.1 (simulated)");
+    QCOMPARE(lines.value(8), "longname: Simulated SB Live! 5.1: no sound card is in use");
     QTest::keyClick(form.TrackBarWFrontR, Qt::Key_Down);
     QCOMPARE(form.TrackBarWFrontR->toolTip(), decibels);
     QCOMPARE(cancelButtonText(), "Cancel");
