@@ -115,7 +115,7 @@ void HandWrittenProfileTest::handWrittenFiles_data()
     row("unterminated quote after the presets", "[General]\nValues={R}\n[Presets]\nx={R}\nText=\"open\nmore\n", "Values={R}", "x={R}",
         {"x={R}\n"});
     row("unterminated quote before the presets", "[General]\nValues={R}\nText=\"open\n[Presets]\nx=@ByteArray(abc)\n", "Values={R}", {}, {},
-        QStringLiteral("its line 3 opens a quote that is never closed, which would hide the entry"));
+        QStringLiteral("its entry \"Text\" on line 3 opens a quote that is never closed, which would hide the entry \"Presets/x\""));
     row("unterminated sections", "[General\nValues={R}\n[Presets\nx={R}\n", "Values={R}", "x={R}", {"x={R}\n"});
     row("keys ending in a backslash and a blank", "[General]\nk\\ =v\nValues={R}\n[Presets]\nx\\ ={R}\nx={R}\n", "Values={R}", "x={R}",
         {"x={R}\n"});

@@ -207,7 +207,8 @@ void ProfileIniTest::readsWhatQSettingsWrites()
             QCOMPARE(entry.state, State::Bytes);
             QCOMPARE(entry.bytes, value.toByteArray());
         } else {
-            QCOMPARE(entry.state, State::OtherType);
+            // A list is of no use to anyone who asks for bytes.
+            QCOMPARE(entry.state, value.typeId() == QMetaType::QStringList ? State::Malformed : State::OtherType);
         }
     }
     const QSettingsView qt = readByQSettings(text, keysOf(entries));
@@ -294,10 +295,11 @@ void ProfileIniTest::handWrittenText_data()
     QTest::addColumn<QByteArray>("oldEntry"); // what a Save rewrites; empty: it adds the entry
     QTest::addColumn<QByteArrayList>("removed"); // what a removal takes out, each with its line break
     QTest::addColumn<bool>("saveRefused");
+    QTest::addColumn<bool>("removalRefused");
 
     const auto row = [](const char *name, const QByteArray &text, State state, const QByteArray &bytes, const QByteArray &oldEntry,
-                        const QByteArrayList &removed, bool saveRefused = false) {
-        QTest::newRow(name) << text << state << bytes << oldEntry << removed << saveRefused;
+                        const QByteArrayList &removed, bool saveRefused = false, bool removalRefused = false) {
+        QTest::newRow(name) << text << state << bytes << oldEntry << removed << saveRefused << removalRefused;
     };
     const QByteArray plain = "Values=@ByteArray(abc)";
     const QByteArray abc = "abc";
@@ -315,7 +317,10 @@ void ProfileIniTest::handWrittenText_data()
     row("unterminated quote before the entry", "junk \"open\n[General]\n" + plain + '\n', State::Absent, {}, {}, {}, true);
     row("unterminated quote after the entry", "[General]\n" + plain + "\nText=\"open\n[Presets]\nx=@ByteArray(p)\n", State::Bytes, abc,
         plain, {plain + '\n'});
-    row("unterminated quote in the entry", "[General]\nValues=\"@ByteArray(abc)\n[Presets]\nx=@ByteArray(p)\n", State::Malformed, {},
+    // Rewritten or removed, its first line would bring out the preset that its quote hides.
+    row("unterminated quote in the entry", "[General]\nValues=\"@ByteArray(abc)\n[Presets]\nx=@ByteArray(p)\n", State::Malformed, {}, {}, {},
+        true, true);
+    row("unterminated quote in the entry, nothing after it", "[General]\nValues=\"@ByteArray(abc)\n; a note\n", State::Malformed, {},
         "Values=\"@ByteArray(abc)", {"Values=\"@ByteArray(abc)\n"});
     row("unterminated section", "[General\n" + plain + '\n', State::Bytes, abc, plain, {plain + '\n'});
     row("unterminated section of another name", "[Presets\n" + plain + '\n', State::Absent, {}, {}, {});
@@ -339,8 +344,9 @@ void ProfileIniTest::handWrittenText_data()
         {"Values=@ByteArray(\xff)\n"});
     row("an escape past one byte", "[General]\nValues=@ByteArray(\\x100)\n", State::Malformed, {}, "Values=@ByteArray(\\x100)",
         {"Values=@ByteArray(\\x100)\n"});
+    // The line that the backslash joins on is the entry's, and goes with it; x stays where QSettings reads it, in [General].
     row("a continued line swallowing a section", "[General]\nValues=@ByteArray(a)\\\n[Presets]\nx=@ByteArray(p)\n", State::Malformed, {},
-        "Values=@ByteArray(a)\\", {"Values=@ByteArray(a)\\\n"});
+        "Values=@ByteArray(a)\\\n[Presets]", {"Values=@ByteArray(a)\\\n[Presets]\n"});
     row("escapes", "[General]\nValues=@ByteArray(\\x41\\101\\0\\t\\q\\x\\\"\\?\\'\\a\\b\\f\\n\\r\\v\\0a\\x4g)\n", State::Bytes,
         QByteArray("AA\0\t\"?'\a\b\f\n\r\v\0a\x04g", 17), "Values=@ByteArray(\\x41\\101\\0\\t\\q\\x\\\"\\?\\'\\a\\b\\f\\n\\r\\v\\0a\\x4g)",
         {"Values=@ByteArray(\\x41\\101\\0\\t\\q\\x\\\"\\?\\'\\a\\b\\f\\n\\r\\v\\0a\\x4g)\n"});
@@ -374,6 +380,7 @@ void ProfileIniTest::handWrittenText()
     QFETCH(QByteArray, oldEntry);
     QFETCH(QByteArrayList, removed);
     QFETCH(bool, saveRefused);
+    QFETCH(bool, removalRefused);
 
     // Load
     const ProfileIni ini(text);
@@ -410,6 +417,12 @@ void ProfileIniTest::handWrittenText()
     // Removal
     ProfileIni cleared(text);
     const ProfileIni::Change removal = cleared.remove(Values);
+    if (removalRefused) {
+        QVERIFY(!removal.changed);
+        QVERIFY(!removal.problem.isEmpty());
+        QCOMPARE(cleared.text(), text);
+        return;
+    }
     QByteArray expected = text;
     for (const QByteArray &line : removed)
         expected.remove(expected.indexOf(line), line.size());
