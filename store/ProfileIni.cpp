@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "store/ProfileIni.h"
 
-#include <QUtf8StringView>
-
 #include <algorithm>
 
 namespace
@@ -278,17 +276,25 @@ ProfileIni::Change ProfileIni::remove(const QString &key)
         return {};
     std::vector<Splice> splices;
     splices.reserve(removed.size());
+    qsizetype firstContentEnd = 0;
     for (const std::size_t index : removed) {
         const IniLine &line = m_lines.lines[index];
         const qsizetype contentEnd = line.openQuote ? firstLineEnd(line) : line.contentEnd;
         qsizetype breakEnd = contentEnd;
         if (breakEnd < m_text.size())
             breakEnd += m_text[breakEnd] == '\r' && breakEnd + 1 < m_text.size() && m_text[breakEnd + 1] == '\n' ? 2 : 1;
-        // A line that begins with blanks would give them to the first key, which
-        // begins at the byte-order mark: before it, the first line's break stays.
-        const bool keepBreak = keyBegin(m_lines, line) == 0 && breakEnd < m_text.size() && isIniBlank(m_text[breakEnd]);
-        const qsizetype to = keepBreak ? contentEnd : breakEnd;
-        splices.push_back({line.begin, to, {}});
+        if (splices.empty())
+            firstContentEnd = contentEnd;
+        splices.push_back({line.begin, breakEnd, {}});
+    }
+    // What follows the removed lines behind a byte-order mark begins the first
+    // key now: blanks there would stay in it, unless the first line's break stays.
+    if (keyBegin(m_lines, m_lines.lines[removed.front()]) == 0) {
+        qsizetype after = splices.front().to;
+        for (std::size_t next = 1; next < splices.size() && splices[next].from == after; ++next)
+            after = splices[next].to;
+        if (after < m_text.size() && isIniBlank(m_text[after]))
+            splices.front().to = firstContentEnd;
     }
     return changed(splices, removed, {normal, std::nullopt});
 }
@@ -356,10 +362,13 @@ bool ProfileIni::sameLine(const IniLine &line, const ProfileIni &after, const In
     return line.kind != IniLine::Kind::Entry || !markCounts || keyOf(line) == after.keyOf(now);
 }
 
-// The line where text was added after it: its extent changed, its reading must not.
+// A line that is the same but for where it begins or ends, and so must read
+// the same: the first line behind a byte-order mark that a removal left
+// there, or the last line, which text was added after.
 bool ProfileIni::sameReading(const IniLine &line, const ProfileIni &after, const IniLine &now, qsizetype shift) const
 {
-    if (line.kind != now.kind || line.begin + shift != now.begin || line.first + shift != now.first || line.openQuote || now.openQuote)
+    const bool last = &line == &m_lines.lines.back();
+    if (line.kind != now.kind || line.openQuote || now.openQuote || (line.contentEnd + shift != now.contentEnd && !last))
         return false;
     const IniSection &section = sectionOf(line);
     const IniSection &nowSection = after.sectionOf(now);
@@ -380,8 +389,11 @@ bool ProfileIni::sameReading(const IniLine &line, const ProfileIni &after, const
     const QByteArrayView nowValue = QByteArrayView(after.m_text).sliced(now.equalsAt + 1, now.valueEnd - now.equalsAt - 1);
     if (value == nowValue)
         return true;
-    // Bytes that are no UTF-8 read in ways that depend on where they fall.
-    return QUtf8StringView(value).isValidUtf8() && QUtf8StringView(nowValue).isValidUtf8() && textFromIni(value) == textFromIni(nowValue);
+    // The text ended in a backslash, which now takes the line breaks after it
+    // as its continuation: either stands for nothing and ends the value.
+    const bool endedInEscape = last && (m_lines.endsInEscape || m_lines.endsInBreak != 0);
+    const QByteArrayView added = nowValue.startsWith(value) ? nowValue.sliced(value.size()) : QByteArrayView();
+    return endedInEscape && !added.isEmpty() && std::all_of(added.begin(), added.end(), isIniBreak);
 }
 
 // Walks the lines before and after the change side by side: the lines that
@@ -415,7 +427,7 @@ QString ProfileIni::alteration(const ProfileIni &after, const std::vector<Splice
             ++replacedAt;
             continue;
         }
-        if (nowAt < nowLines.size() && written(nowLines[nowAt].begin)) {
+        if (nowAt < nowLines.size() && written(nowLines[nowAt].first)) {
             // Only the changed entry and the section header before it are written.
             const IniLine &now = nowLines[nowAt];
             if (now.openQuote || now.unclosed || (now.kind != IniLine::Kind::Entry && now.kind != IniLine::Kind::Section))

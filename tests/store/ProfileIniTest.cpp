@@ -340,6 +340,10 @@ void ProfileIniTest::handWrittenText_data()
         "\v Values\f\t=@ByteArray(abc)", {"\v Values\f\t=@ByteArray(abc)\n"});
     row("byte order mark and a blank", "\xef\xbb\xbf Values=@ByteArray(abc)\n", State::Absent, {}, {}, {});
     row("byte order mark, the entry, then a line with blanks", "\xef\xbb\xbf" + plain + "\n  x=1\n", State::Bytes, abc, plain, {plain});
+    row("byte order mark, two entries, then a line with blanks", "\xef\xbb\xbf" + plain + '\n' + plain + "\n  x=1\n", State::Bytes, abc, plain,
+        {plain, plain + '\n'});
+    row("byte order mark and blanks alone", "\xef\xbb\xbf \t", State::Absent, {}, {}, {});
+    row("a byte-order mark on the line after the entry", plain + "\n\xef\xbb\xbfno sign here\n", State::Bytes, abc, plain, {plain + '\n'});
     row("blanks after a closing quote", "[General]\nValues=\"@ByteArray(abc)\" \t\n", State::Bytes, abc, "Values=\"@ByteArray(abc)\" \t",
         {"Values=\"@ByteArray(abc)\" \t\n"});
     row("blanks after a value that holds a quote", "[General]\nValues=\"@ByteArray(ab\" c) \t\n", State::Malformed, {},
@@ -515,15 +519,21 @@ QSettingsReading readWhollyByQSettings(Files &files, const QByteArray &text)
     return reading;
 }
 
+// The text with its control characters escaped and its long runs of one character shortened.
 QString printable(const QByteArray &text)
 {
     QString shown;
-    for (const char c : text.left(4000)) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown += byte == '\n'                 ? QStringLiteral("\\n\n")
-            : byte == '\r'                    ? QStringLiteral("\\r")
-            : byte < 0x20 || byte >= 0x7f     ? QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'))
-                                              : QString(QLatin1Char(c));
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype run = 1;
+        while (at + run < text.size() && text[at + run] == text[at])
+            ++run;
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const QString one = byte == '\n'                 ? QStringLiteral("\\n\n")
+            : byte == '\r'                               ? QStringLiteral("\\r")
+            : byte < 0x20 || byte >= 0x7f                ? QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'))
+                                                         : QString(QLatin1Char(text[at]));
+        shown += run > 16 ? QStringLiteral("%1 (%2 times)").arg(one).arg(run) : one.repeated(run);
+        at += run;
     }
     return shown;
 }
@@ -688,6 +698,10 @@ void ProfileIniTest::randomRoundTripsAgainstQSettings()
         }
         ProfileIni ini(text);
         QSettingsReading qt = readWhollyByQSettings(files, text);
+        // No quote runs on to the end when QSettings still reads an entry added after it (the
+        // blank line ends a backslash's continuation): then there is nothing to refuse a change for.
+        const QString mark = QStringLiteral("EndOfTheText/k");
+        const bool quotesClose = readWhollyByQSettings(files, text + "\n\n[EndOfTheText]\nk=1\n").values.count(mark) == 1;
         const QString read = readingDifference(ini, qt, probes, text);
         QVERIFY2(read.isEmpty(), qPrintable(context + QStringLiteral(": read: ") + read + QStringLiteral("\n") + printable(text)));
 
@@ -703,8 +717,8 @@ void ProfileIniTest::randomRoundTripsAgainstQSettings()
                                      .arg(context, removal ? QStringLiteral("removing") : QStringLiteral("setting"), key, printable(before));
             if (!done.changed) {
                 QVERIFY2(ini.text() == before, qPrintable(what + QStringLiteral("left changed")));
-                // What QSettings wrote is refused nothing; nothing to do is nothing left undone.
-                QVERIFY2(done.problem.isEmpty() || !byQSettings, qPrintable(what + done.problem));
+                // Only a quote never closed is a reason to refuse; nothing to do is nothing left undone.
+                QVERIFY2(done.problem.isEmpty() || !quotesClose, qPrintable(what + done.problem));
                 if (done.problem.isEmpty())
                     QVERIFY2(removal ? !qt.values.count(key) : valueIn(qt, key) == QVariant(record), qPrintable(what + QStringLiteral("not done")));
                 continue;

@@ -181,7 +181,7 @@ QByteArray RandomProfiles::value()
         return escaped + ')';
     };
     const QByteArray lineEnd = lineBreak();
-    switch (bounded(26)) {
+    switch (bounded(27)) {
     case 0:
     case 1:
     case 2:
@@ -223,13 +223,16 @@ QByteArray RandomProfiles::value()
     case 17:
         return "@ByteArray(\\x10041\\08\\x\\q)";
     case 18:
-        return oneIn(4) ? "\"never closed" : "\"closed\"";
+        return oneIn(2) ? "\"never closed" : "\"closed\"";
     case 19:
         return "text with = and \\\\ and \"a quoted;\"";
     case 20:
         return "\xc3\xa9@ByteArray(x)";
     case 21:
         return "@ByteArray(" + unicodeBlanks() + ')';
+    case 22:
+        // A quote that nothing closes, which takes in the lines after it.
+        return '"' + bytes(38);
     }
     return "";
 }
