@@ -183,10 +183,12 @@ void HandWrittenProfileTest::handWrittenFiles_data()
     QTest::addColumn<QByteArray>("presetEntry"); // what --save --preset x rewrites
     QTest::addColumn<QString>("presetRefusal"); // the refusal's reason; empty: it saves
     QTest::addColumn<QByteArrayList>("presetLines"); // what --delete-preset x takes out
+    QTest::addColumn<QString>("deleteRefusal"); // the refusal's reason; empty: it takes them out
 
     const auto row = [](const char *name, const QByteArray &text, const QByteArray &valuesEntry, const QByteArray &presetEntry,
-                        const QByteArrayList &presetLines, const QString &presetRefusal = {}, const QString &loadProblem = {}) {
-        QTest::newRow(name) << text << loadProblem << valuesEntry << presetEntry << presetRefusal << presetLines;
+                        const QByteArrayList &presetLines, const QString &presetRefusal = {}, const QString &loadProblem = {},
+                        const QString &deleteRefusal = {}) {
+        QTest::newRow(name) << text << loadProblem << valuesEntry << presetEntry << presetRefusal << presetLines << deleteRefusal;
     };
     row("byte order mark, # comment, line without a sign",
         "\xef\xbb\xbf# written by hand\n[General]\nValues={R}\nno sign here\n\n[Presets]\n; mine\nx={R}\nodd=\"a, b\" ; c\n", "Values={R}",
@@ -212,18 +214,26 @@ void HandWrittenProfileTest::handWrittenFiles_data()
         "[General]\nValues=\"@ByteArray(old)\nbroken\", 1\nother=1\n[Presets]\nx=\"@ByteArray(a)\nb\", 1\ny={R}\n",
         "Values=\"@ByteArray(old)\nbroken\", 1", "x=\"@ByteArray(a)\nb\", 1", {"x=\"@ByteArray(a)\nb\", 1\n"}, {},
         QStringLiteral("its entry \"Values\" on line 2 is malformed"));
-    // A backslash before LF, then the CR of the next line, are one line break.
-    row("CR line ends, a backslash and LF at the end", "[General]\rValues={R}\rNote=a\\\n", "Values={R}", {}, {});
+    // A backslash before LF, then the CR of the next line, are one line break: the
+    // text takes in the section's name, and x is a key of [General].
+    row("CR line ends, a backslash and LF at the end", "[General]\rValues={R}\rText=a\\\n\r[Presets]\rx={R}\rNote=a\\\n", "Values={R}", {},
+        {});
     row("presets in [General] and before any section", "Presets\\x={R}\n[General]\nValues={R}\nPresets\\y={R}\n", "Values={R}",
         "Presets\\x={R}", {"Presets\\x={R}\n"});
     row("a preset in [Presets] and in [General]", "[General]\nValues={R}\nPresets\\x=@ByteArray(old)\n[Presets]\nx={R}\n", "Values={R}",
         "x={R}", {"Presets\\x=@ByteArray(old)\n", "x={R}\n"});
     row("no-break spaces in names", "[General]\nValues={R}\nValues\xc2\xa0=@ByteArray(other)\n[Presets\xc2\xa0]\nx=@ByteArray(other)\n",
         "Values={R}", {}, {});
-    row("a byte-order mark and a blank", "\xef\xbb\xbf Values=@ByteArray(other)\n[General]\nValues={R}\n[Presets]\nx={R}\n", "Values={R}",
-        "x={R}", {"x={R}\n"});
-    row("blanks after quotes", "[General]\nValues={R}  \nText=\"a\"  b  \n[Presets]\nx=\"@ByteArray(a\" b)  \ny={R}\n", "Values={R}  ",
-        "x=\"@ByteArray(a\" b)  ", {"x=\"@ByteArray(a\" b)  \n"});
+    row("a byte-order mark and a blank", "\xef\xbb\xbf Presets\\y={R}\n[General]\nValues={R}\n[Presets]\nx={R}\n", "Values={R}", "x={R}",
+        {"x={R}\n"});
+    // x ends in blanks after its closing parenthesis, so it is no binary value: "a" 38 times was meant.
+    const QByteArray quoted = "x=@ByteArray(" + QByteArray(37, 'a') + "\"a\")  ";
+    row("blanks after quotes", "[General]\nValues={R}  \nText=\"a\"  b  \n[Presets]\n" + quoted + "\ny={R}\n", "Values={R}  ", quoted,
+        {quoted + '\n'});
+    // Rewritten or removed, the first line of x would bring out the section that its quote hides.
+    const QString bringsOut = QStringLiteral("the change would bring out its section on line 5, which a quote that is never closed hides now");
+    row("a quote never closed in a preset", "[General]\nValues={R}\n[Presets]\nx=\"@ByteArray(a)\n[Other]\ny=1\n", "Values={R}", {},
+        {"x=\"@ByteArray(a)\n"}, bringsOut, {}, bringsOut);
     row("escapes with fewer digits or blanks in keys", "[General]\nValue%U  73={R}\n[Presets]\nx% 1=@ByteArray(other)\n%78={R}\n",
         "Value%U  73={R}", "%78={R}", {"%78={R}\n"});
 }
@@ -236,6 +246,7 @@ void HandWrittenProfileTest::handWrittenFiles()
     QFETCH(QByteArray, presetEntry);
     QFETCH(QString, presetRefusal);
     QFETCH(QByteArrayList, presetLines);
+    QFETCH(QString, deleteRefusal);
     const QByteArray record = valueAsWritten(unusualRecord());
     for (QByteArray *const part : {&text, &valuesEntry, &presetEntry})
         part->replace("{R}", record);
@@ -292,6 +303,12 @@ void HandWrittenProfileTest::handWrittenFiles()
     QVERIFY(writeFile(file, text));
     const ProgramRun removal = runCommand({QStringLiteral("--delete-preset"), QStringLiteral("x")});
     QVERIFY(removal.finished);
+    if (!deleteRefusal.isEmpty()) {
+        QCOMPARE(removal.exitCode, 1);
+        QCOMPARE(QString::fromLocal8Bit(removal.err), QStringLiteral("tarvendoquil: cannot save the profile to \"%1\": %2\n").arg(file, deleteRefusal));
+        QVERIFY(contentOf(file) == text);
+        return;
+    }
     if (presetLines.isEmpty()) {
         QCOMPARE(removal.exitCode, 1);
         QCOMPARE(QString::fromLocal8Bit(removal.err), QStringLiteral("tarvendoquil: the profile has no preset \"x\"\n"));
