@@ -28,9 +28,10 @@ bool pairsWith(QByteArrayView text, qsizetype at)
 }
 }
 
-IniLines scanIni(QByteArrayView text)
+IniLines scanIni(QByteArrayView text, std::size_t expectedLines)
 {
     IniLines result;
+    result.lines.reserve(expectedLines);
     result.sections.push_back({true, {}});
     result.markEnd = text.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
     const qsizetype size = text.size();

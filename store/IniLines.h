@@ -47,7 +47,9 @@ struct IniLines {
     bool endsInEscape = false;
     char endsInBreak = 0;
 };
-IniLines scanIni(QByteArrayView text);
+// expectedLines, when known (a text that a change made from another), saves
+// growing the list of lines line by line.
+IniLines scanIni(QByteArrayView text, std::size_t expectedLines = 0);
 
 // Where the key of an entry line begins: the byte-order mark counts for the first.
 qsizetype keyBegin(const IniLines &lines, const IniLine &line);

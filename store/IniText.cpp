@@ -98,21 +98,6 @@ QString withMark(QByteArrayView raw)
 }
 }
 
-bool isIniBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool isIniSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool isIniBreak(char c)
-{
-    return c == '\n' || c == '\r';
-}
-
 QByteArray iniKey(QStringView key)
 {
     QByteArray raw;
@@ -129,40 +114,88 @@ QByteArray iniKey(QStringView key)
     return raw;
 }
 
+// Whether raw is ASCII without a '%': the key it stands for is itself, each '\' a '/'.
+bool isSimpleKey(QByteArrayView raw)
+{
+    return std::none_of(raw.begin(), raw.end(), [](char c) { return c == '%' || (c & 0x80) != 0; });
+}
+
+namespace
+{
+// Gives take each character of the key that text, trimmed and without its
+// mark, stands for; stops when take gives false, and gives false then.
+// QSettings reads the two characters after a '%' (or four after "%U") as a
+// number as QString does, which allows blanks around it, a '+' and "0x":
+// "% 1" is U+0001.
+template <typename Text, typename Take>
+bool decodeKey(Text text, Take take)
+{
+    const auto numberAt = [text](qsizetype from, qsizetype digits) -> std::optional<char16_t> {
+        if (from + digits > text.size())
+            return std::nullopt;
+        const Text number = text.sliced(from, digits);
+        // Mostly plain hex digits, which need no parser.
+        char16_t value = 0;
+        bool plain = true;
+        for (qsizetype at = 0; at < digits && plain; ++at) {
+            const char16_t c = number.at(at).unicode();
+            plain = isHexDigit(c);
+            value = char16_t(value * 16 + (plain ? digitValue(char(c), 16) : 0));
+        }
+        if (plain)
+            return value;
+        bool ok = false;
+        value = number.toString().toUShort(&ok, 16);
+        return ok ? std::optional<char16_t>(value) : std::nullopt;
+    };
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t c = text.at(at).unicode();
+        std::optional<char16_t> escaped;
+        bool going = true;
+        if (c == u'\\') {
+            going = take(u'/');
+        } else if (c == u'%' && at + 1 < text.size() && text.at(at + 1).unicode() == u'U' && (escaped = numberAt(at + 2, 4))) {
+            going = take(*escaped);
+            at += 5;
+        } else if (c == u'%' && (escaped = numberAt(at + 1, 2))) {
+            going = take(*escaped);
+            at += 2;
+        } else {
+            going = take(c);
+        }
+        if (!going)
+            return false;
+    }
+    return true;
+}
+
+bool isAscii(QByteArrayView raw)
+{
+    return std::none_of(raw.begin(), raw.end(), [](char c) { return (c & 0x80) != 0; });
+}
+}
+
 QString keyFromIni(QByteArrayView raw)
 {
-    QString text = withMark(trimmedOfSpace(raw));
+    const QByteArrayView trimmed = trimmedOfSpace(raw);
+    if (isSimpleKey(trimmed))
+        return QString(QLatin1StringView(trimmed)).replace(u'\\', u'/');
+    QString key;
+    key.reserve(trimmed.size());
+    const auto append = [&key](char16_t c) {
+        key += QChar(c);
+        return true;
+    };
+    if (isAscii(trimmed)) {
+        decodeKey(QLatin1StringView(trimmed), append);
+        return key;
+    }
+    QString text = withMark(trimmed);
     // One byte-order mark at a key's start is dropped, after the trimming: the
     // file's own mark is read as part of the first key.
     if (text.startsWith(QChar(ByteOrderMark)))
         text.remove(0, 1);
-    QString key;
-    key.reserve(text.size());
-    // QSettings reads the two characters after a '%' (or four after "%U") as a
-    // number as QString does, which allows blanks around it, a '+' and "0x":
-    // "% 1" is U+0001.
-    const auto numberAt = [&text](qsizetype from, qsizetype digits) -> std::optional<char16_t> {
-        if (from + digits > text.size())
-            return std::nullopt;
-        bool ok = false;
-        const ushort number = QStringView(text).sliced(from, digits).toUShort(&ok, 16);
-        return ok ? std::optional<char16_t>(number) : std::nullopt;
-    };
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar c = text[at];
-        std::optional<char16_t> escaped;
-        if (c == u'\\') {
-            key += u'/';
-        } else if (c == u'%' && at + 1 < text.size() && text[at + 1] == u'U' && (escaped = numberAt(at + 2, 4))) {
-            key += QChar(*escaped);
-            at += 5;
-        } else if (c == u'%' && (escaped = numberAt(at + 1, 2))) {
-            key += QChar(*escaped);
-            at += 2;
-        } else {
-            key += c;
-        }
-    }
+    decodeKey(QStringView(text), append);
     return key;
 }
 
@@ -176,10 +209,21 @@ std::optional<QLatin1StringView> plainIniKey(QByteArrayView raw)
 
 bool isIniKey(QByteArrayView raw, QStringView key)
 {
-    // Most keys are plain ASCII, which stands for itself.
-    if (const std::optional<QLatin1StringView> plain = plainIniKey(raw))
-        return *plain == key;
-    return keyFromIni(raw) == key;
+    // Most keys are ASCII, which is read without a copy.
+    const QByteArrayView trimmed = trimmedOfSpace(raw);
+    if (!isAscii(trimmed))
+        return keyFromIni(raw) == key;
+    if (!isSimpleKey(trimmed)) {
+        qsizetype at = 0;
+        const bool same = decodeKey(QLatin1StringView(trimmed), [&](char16_t c) { return at < key.size() && key[at++] == c; });
+        return same && at == key.size();
+    }
+    if (trimmed.size() != key.size())
+        return false;
+    for (qsizetype at = 0; at < key.size(); ++at)
+        if ((trimmed[at] == '\\' ? u'/' : char16_t(trimmed[at])) != key[at])
+            return false;
+    return true;
 }
 
 IniSection sectionFromIni(QByteArrayView raw)

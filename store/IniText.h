@@ -21,10 +21,19 @@
 //    the whole value in double quotes when it holds ',', ';' or '='.
 
 // The blanks that a value's reading skips or drops: space and tab.
-bool isIniBlank(char c);
+inline bool isIniBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 // What a key and a section's name are trimmed of: ASCII white space.
-bool isIniSpace(char c);
-bool isIniBreak(char c);
+inline bool isIniSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+inline bool isIniBreak(char c)
+{
+    return c == '\n' || c == '\r';
+}
 
 QByteArray iniKey(QStringView key);
 // The key that raw, the text from its line's start to its '=', stands for.

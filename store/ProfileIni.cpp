@@ -2,6 +2,7 @@
 #include "store/ProfileIni.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -48,6 +49,12 @@ qsizetype positionBeforeOf(const Splices &splices, qsizetype position)
 ProfileIni::ProfileIni(QByteArrayView text)
     : m_text(text.toByteArray())
     , m_lines(scanIni(m_text))
+{
+}
+
+ProfileIni::ProfileIni(QByteArray text, std::size_t expectedLines)
+    : m_text(std::move(text))
+    , m_lines(scanIni(m_text, expectedLines))
 {
 }
 
@@ -302,6 +309,10 @@ ProfileIni::Change ProfileIni::remove(const QString &key)
 ProfileIni::Change ProfileIni::changed(const std::vector<Splice> &splices, const std::vector<std::size_t> &replaced, const Goal &goal)
 {
     QByteArray text;
+    qsizetype added = 0;
+    for (const Splice &splice : splices)
+        added += splice.text.size() - (splice.to - splice.from);
+    text.reserve(m_text.size() + std::max<qsizetype>(added, 0));
     qsizetype from = 0;
     for (const Splice &splice : splices) {
         text += QByteArrayView(m_text).sliced(from, splice.from - from);
@@ -309,7 +320,8 @@ ProfileIni::Change ProfileIni::changed(const std::vector<Splice> &splices, const
         from = splice.to;
     }
     text += QByteArrayView(m_text).sliced(from);
-    ProfileIni after(text);
+    // A change adds three lines at most: a blank one, a section's and the entry's.
+    ProfileIni after(std::move(text), m_lines.lines.size() + 3);
     QString problem = goalMissed(after, goal, splices);
     if (problem.isEmpty())
         problem = alteration(after, splices, replaced);
@@ -322,7 +334,10 @@ ProfileIni::Change ProfileIni::changed(const std::vector<Splice> &splices, const
 QString ProfileIni::goalMissed(const ProfileIni &after, const Goal &goal, const std::vector<Splice> &splices) const
 {
     if (goal.bytes) {
-        if (after.bytes(goal.key) == goal.bytes)
+        // Read as entry() reads it, but for the line's number, which costs a pass over the text.
+        const IniLine *const now = after.winner(goal.key);
+        const IniValue value = now ? after.valueOf(*now) : IniValue();
+        if (value.kind == IniValueKind::Bytes && value.bytes == *goal.bytes)
             return {};
     } else if (after.entriesOf(goal.key).empty()) {
         return {};
@@ -353,9 +368,15 @@ bool ProfileIni::sameLine(const IniLine &line, const ProfileIni &after, const In
         && (line.equalsAt < 0 ? now.equalsAt < 0 : line.equalsAt + shift == now.equalsAt);
     if (!same)
         return false;
-    const IniSection &section = sectionOf(line);
-    const IniSection &nowSection = after.sectionOf(now);
-    if (section.general != nowSection.general || section.name != nowSection.name)
+    // Every section's line before is the same, as the walk has seen, and a
+    // section's own line names it.
+    if (line.kind == IniLine::Kind::Section) {
+        const IniSection &section = sectionOf(line);
+        const IniSection &nowSection = after.sectionOf(now);
+        if (section.general != nowSection.general || section.name != nowSection.name)
+            return false;
+    }
+    if (line.section != now.section)
         return false;
     // The same bytes make the same key, but for the mark that the first key takes in.
     const bool markCounts = keyBegin(m_lines, line) == 0 || keyBegin(after.m_lines, now) == 0;
@@ -421,6 +442,10 @@ QString ProfileIni::alteration(const ProfileIni &after, const std::vector<Splice
             writtenShift += splices[writtenAt].text.size() - (splices[writtenAt].to - splices[writtenAt].from);
         return writtenAt < splices.size() && position >= splices[writtenAt].from + writtenShift;
     };
+    // The lines that end before the first splice are the same bytes, read alike.
+    while (at < lines.size() && at < nowLines.size() && lines[at].end() < splices.front().from && (replaced.empty() || at < replaced.front()))
+        ++at;
+    nowAt = at;
     while (at < lines.size() || nowAt < nowLines.size()) {
         if (replacedAt < replaced.size() && at == replaced[replacedAt]) {
             ++at;

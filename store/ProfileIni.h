@@ -77,6 +77,8 @@ private:
         std::optional<QByteArray> bytes;
     };
 
+    ProfileIni(QByteArray text, std::size_t expectedLines);
+
     const IniSection &sectionOf(const IniLine &line) const { return m_lines.sections[std::size_t(line.section)]; }
     QByteArrayView rawKeyOf(const IniLine &line) const;
     QString keyOf(const IniLine &line) const;
