@@ -96,6 +96,81 @@ QString withMark(QByteArrayView raw)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     return decoder(raw);
 }
+
+// What a value reads as before any "@" type is looked at: one text, or the items of a list.
+struct IniText {
+    QStringList parts;
+    bool list = false; // a ',' outside quotes
+    bool openQuote = false; // a quote that nothing closes
+};
+
+// Blanks at a value's or a list item's start are skipped, and so are blanks
+// just after a closing quote. A run of plain characters that ends the item
+// loses the blanks at its end, unless a quote came before it in the item.
+IniText textFromIni(QByteArrayView raw)
+{
+    IniText text;
+    QString part;
+    // One decoder for the whole value, as QSettings reads it: a byte-order mark
+    // is dropped where the first of its text begins, and nowhere else.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const auto decoded = [&decoder](QByteArrayView run) { return run.isEmpty() ? QString() : QString(decoder(run)); };
+    bool quoted = false; // the item so far held a quote
+    qsizetype at = 0;
+    const auto skipBlanks = [&] {
+        while (at < raw.size() && isIniBlank(raw[at]))
+            ++at;
+    };
+    const auto endItem = [&] {
+        text.parts << part;
+        part.clear();
+        quoted = false;
+    };
+    skipBlanks();
+    while (at < raw.size()) {
+        const char c = raw[at];
+        if (c == '"') {
+            quoted = true;
+            qsizetype run = ++at;
+            while (at < raw.size() && raw[at] != '"') {
+                if (raw[at] == '\\') {
+                    part += decoded(raw.sliced(run, at - run));
+                    ++at;
+                    unescape(raw, at, part);
+                    run = at;
+                } else {
+                    ++at;
+                }
+            }
+            part += decoded(raw.sliced(run, at - run));
+            if (at >= raw.size()) {
+                text.openQuote = true;
+                break;
+            }
+            ++at;
+            skipBlanks();
+        } else if (c == '\\') {
+            ++at;
+            unescape(raw, at, part);
+        } else if (c == ',') {
+            endItem();
+            text.list = true;
+            ++at;
+            skipBlanks();
+        } else {
+            const qsizetype run = at;
+            while (at < raw.size() && raw[at] != '"' && raw[at] != '\\' && raw[at] != ',')
+                ++at;
+            qsizetype runEnd = at;
+            if (!quoted && (at == raw.size() || raw[at] == ','))
+                while (runEnd > run && isIniBlank(raw[runEnd - 1]))
+                    --runEnd;
+            part += decoded(raw.sliced(run, runEnd - run));
+        }
+    }
+    endItem();
+    return text;
+}
 }
 
 QByteArray iniKey(QStringView key)
@@ -114,14 +189,14 @@ QByteArray iniKey(QStringView key)
     return raw;
 }
 
+namespace
+{
 // Whether raw is ASCII without a '%': the key it stands for is itself, each '\' a '/'.
 bool isSimpleKey(QByteArrayView raw)
 {
     return std::none_of(raw.begin(), raw.end(), [](char c) { return c == '%' || (c & 0x80) != 0; });
 }
 
-namespace
-{
 // Gives take each character of the key that text, trimmed and without its
 // mark, stands for; stops when take gives false, and gives false then.
 // QSettings reads the two characters after a '%' (or four after "%U") as a
@@ -268,74 +343,6 @@ QByteArray iniBytesValue(const QByteArray &bytes)
     const QByteArray value = "@ByteArray(" + escaped + ')';
     const bool needsQuotes = value.contains(',') || value.contains(';') || value.contains('=');
     return needsQuotes ? '"' + value + '"' : value;
-}
-
-// Blanks at a value's or a list item's start are skipped, and so are blanks
-// just after a closing quote. A run of plain characters that ends the item
-// loses the blanks at its end, unless a quote came before it in the item.
-IniText textFromIni(QByteArrayView raw)
-{
-    IniText text;
-    QString part;
-    // One decoder for the whole value, as QSettings reads it: a byte-order mark
-    // is dropped where the first of its text begins, and nowhere else.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const auto decoded = [&decoder](QByteArrayView run) { return run.isEmpty() ? QString() : QString(decoder(run)); };
-    bool quoted = false; // the item so far held a quote
-    qsizetype at = 0;
-    const auto skipBlanks = [&] {
-        while (at < raw.size() && isIniBlank(raw[at]))
-            ++at;
-    };
-    const auto endItem = [&] {
-        text.parts << part;
-        part.clear();
-        quoted = false;
-    };
-    skipBlanks();
-    while (at < raw.size()) {
-        const char c = raw[at];
-        if (c == '"') {
-            quoted = true;
-            qsizetype run = ++at;
-            while (at < raw.size() && raw[at] != '"') {
-                if (raw[at] == '\\') {
-                    part += decoded(raw.sliced(run, at - run));
-                    ++at;
-                    unescape(raw, at, part);
-                    run = at;
-                } else {
-                    ++at;
-                }
-            }
-            part += decoded(raw.sliced(run, at - run));
-            if (at >= raw.size()) {
-                text.openQuote = true;
-                break;
-            }
-            ++at;
-            skipBlanks();
-        } else if (c == '\\') {
-            ++at;
-            unescape(raw, at, part);
-        } else if (c == ',') {
-            endItem();
-            text.list = true;
-            ++at;
-            skipBlanks();
-        } else {
-            const qsizetype run = at;
-            while (at < raw.size() && raw[at] != '"' && raw[at] != '\\' && raw[at] != ',')
-                ++at;
-            qsizetype runEnd = at;
-            if (!quoted && (at == raw.size() || raw[at] == ','))
-                while (runEnd > run && isIniBlank(raw[runEnd - 1]))
-                    --runEnd;
-            part += decoded(raw.sliced(run, runEnd - run));
-        }
-    }
-    endItem();
-    return text;
 }
 
 IniValue valueFromIni(QByteArrayView raw)

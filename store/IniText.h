@@ -53,16 +53,6 @@ IniSection sectionFromIni(QByteArrayView raw);
 
 QByteArray iniBytesValue(const QByteArray &bytes);
 
-// What raw, everything after an entry's '=' up to its end or its comment,
-// reads as before any "@" type is looked at: one text, or the items of a list.
-struct IniText {
-    QStringList parts;
-    bool list = false; // a ',' outside quotes
-    bool openQuote = false; // a quote that nothing closes
-    friend bool operator==(const IniText &, const IniText &) = default;
-};
-IniText textFromIni(QByteArrayView raw);
-
 enum class IniValueKind {
     Bytes, // "@ByteArray(...)", read whole
     Other, // a value of another type: a text, a number, "@Rect(...)"
@@ -75,4 +65,5 @@ struct IniValue {
     IniValueKind kind = IniValueKind::Other;
     QByteArray bytes;
 };
+// What raw, everything after an entry's '=' up to its end or its comment, holds.
 IniValue valueFromIni(QByteArrayView raw);
