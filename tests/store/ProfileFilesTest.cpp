@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "store/ProfileFiles.h"
 #include "store/ProfileIni.h"
+#include "system/LockFile.h"
 #include "tests/store/ProfileFixture.h"
 #include "tests/support/HeldLock.h"
 #include "tests/support/IsolatedEnvironment.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
 
 #include <unistd.h>
 
@@ -33,12 +35,38 @@ private Q_SLOTS:
 
 namespace
 {
+using namespace std::chrono_literals;
+
+// What a Save waits for a lock that another holds, here: the panel's own
+// second would be waited out by every give-up.
+constexpr std::chrono::milliseconds LockPatience = 20ms;
+// Far longer than a helper takes to let go of a lock that it got.
+constexpr std::chrono::milliseconds LetGoBound = 2s;
+
 QString saveRecord(const QString &profile, const QByteArray &record)
 {
-    return changeProfileFile(profile, [&record](ProfileIni &ini) {
-        ini.setBytes(QStringLiteral("Values"), record);
-        return true;
-    });
+    return changeProfileFile(
+        profile,
+        [&record](ProfileIni &ini) {
+            ini.setBytes(QStringLiteral("Values"), record);
+            return true;
+        },
+        LockPatience);
+}
+
+QString stuck(const QString &lock)
+{
+    return QStringLiteral("its lock \"%1\" stayed locked by another program for %2 ms").arg(lock).arg(LockPatience.count());
+}
+
+// Waits until the lock is free, at most the bound, by taking it and letting go.
+bool waitForFreeLock(const QString &lock)
+{
+    LockFile waiting(lock);
+    if (!waiting.acquire(LetGoBound).isEmpty())
+        return false;
+    waiting.release();
+    return true;
 }
 
 std::optional<QByteArray> recordIn(const QString &profile)
@@ -124,13 +152,12 @@ void ProfileFilesTest::refusedSavesLeaveThreadsAndDescriptorsFlat()
     const QString lock = profile + QStringLiteral(".lock");
     const int held = holdLock(lock);
     QVERIFY(held >= 0);
-    const QString stuck = QStringLiteral("its lock \"%1\" stayed locked by another program for 1000 ms").arg(lock);
 
-    QCOMPARE(saveRecord(profile, unusualRecord()), stuck);
+    QCOMPARE(saveRecord(profile, unusualRecord()), stuck(lock));
     const qsizetype threads = threadCount();
     const qsizetype descriptors = descriptorCount();
     for (int save = 0; save < 20; ++save)
-        QCOMPARE(saveRecord(profile, invertedRecord()), stuck);
+        QCOMPARE(saveRecord(profile, invertedRecord()), stuck(lock));
     QCOMPARE(threadCount(), threads);
     QCOMPARE(descriptorCount(), descriptors);
 
@@ -159,12 +186,15 @@ void ProfileFilesTest::writeAfterAGivenUpWaitLands()
     ::close(held);
     // Soon after, while the late helper may still be about: while it takes
     // and lets go of the lock, a write gives up at once, as behind a stuck
-    // holder; after that the write must take the lock. Each try is one write,
-    // and the last one's answer counts.
-    const QDeadlineTimer patience(5000);
-    QString problem;
-    while (!(problem = saveRecord(profile, invertedRecord())).isEmpty() && !patience.hasExpired())
-        QTest::qWait(20);
+    // holder; after that the write must take the lock. Each round waits until
+    // the lock is free, then writes once; a wait or a write that met the
+    // helper on its way to the lock gives up at once, and the next round waits
+    // for it to let go. The last answer counts.
+    QString problem = QStringLiteral("the lock never was free");
+    for (int round = 0; round < 5 && !problem.isEmpty(); ++round) {
+        if (waitForFreeLock(lock))
+            problem = saveRecord(profile, invertedRecord());
+    }
     QCOMPARE(problem, QString());
     QCOMPARE(recordIn(profile), std::optional(invertedRecord()));
     // The late helper has ended once its thread is gone: it must have let go.
