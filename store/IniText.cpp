@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "store/IniText.h"
 
+#include <QStringDecoder>
+#include <QUtf8StringView>
+
 #include <algorithm>
-#include <limits>
 
 namespace
 {
-constexpr QStringView BytesOpening = u"@ByteArray(";
+constexpr QLatin1StringView BytesOpening{"@ByteArray("};
+constexpr QLatin1StringView VariantOpening{"@Variant("};
+constexpr char16_t ByteOrderMark = 0xfeff;
 
-bool isHexDigit(QChar c)
+bool isHexDigit(char16_t c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-bool isLineBreak(QChar c)
+int digitValue(char c, int base)
 {
-    return c == u'\n' || c == u'\r';
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : base;
+    return digit < base ? digit : -1;
 }
 
 // Characters that a key keeps as they are.
@@ -24,116 +29,148 @@ bool isPlainKeyCharacter(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-' || c == u'.';
 }
 
-// The number that digits of the given base spell from text[at], as far as they
-// go; at moves past them. Very long runs stay at the largest value, which no
-// byte is.
-char32_t numberAt(QStringView text, qsizetype &at, int base)
+QByteArrayView trimmedOfSpace(QByteArrayView raw)
 {
-    constexpr char32_t Largest = std::numeric_limits<char32_t>::max() / 16;
-    const auto digitOf = [base](QChar c) {
-        const int digit = c >= u'0' && c <= u'9' ? c.unicode() - u'0'
-            : c >= u'a' && c <= u'f'             ? c.unicode() - u'a' + 10
-            : c >= u'A' && c <= u'F'             ? c.unicode() - u'A' + 10
-                                                 : base;
-        return digit < base ? digit : -1;
-    };
-    char32_t number = 0;
-    for (int digit = 0; at < text.size() && (digit = digitOf(text[at])) >= 0; ++at)
-        number = number >= Largest ? Largest : number * char32_t(base) + char32_t(digit);
+    while (!raw.isEmpty() && isIniSpace(raw.front()))
+        raw = raw.sliced(1);
+    while (!raw.isEmpty() && isIniSpace(raw.back()))
+        raw.chop(1);
+    return raw;
+}
+
+// The character that the digits of the given base from raw[at] spell, as far
+// as they go; at moves past them. Like QSettings, it keeps the low 16 bits of
+// any number, so "\x10041" is "A".
+char16_t numberAt(QByteArrayView raw, qsizetype &at, int base)
+{
+    char16_t number = 0;
+    for (int digit = 0; at < raw.size() && (digit = digitValue(raw[at], base)) >= 0; ++at)
+        number = char16_t(number * base + digit);
     return number;
 }
 
-// Appends what the escape after a backslash at text[at - 1] stands for and
-// moves at past it. A backslash before a line break joins the next line on.
-void unescape(QStringView text, qsizetype &at, QString &out)
+// Appends what the escape after a backslash at raw[at - 1] stands for and
+// moves at past it. A backslash before a line break joins the next line on,
+// CR LF and LF CR being one break.
+void unescape(QByteArrayView raw, qsizetype &at, QString &out)
 {
-    if (at == text.size())
+    if (at == raw.size())
         return;
-    const QChar c = text[at++];
-    const auto append = [&out](char32_t code) { out += code <= 0xffff ? QChar(char16_t(code)) : QChar(u'\xffff'); };
-    switch (c.unicode()) {
-    case u'\r':
-        if (at < text.size() && text[at] == u'\n')
+    const char c = raw[at++];
+    switch (c) {
+    case '\r':
+    case '\n':
+        if (at < raw.size() && isIniBreak(raw[at]) && raw[at] != c)
             ++at;
         return;
-    case u'\n':
+    case 'a': out += u'\a'; return;
+    case 'b': out += u'\b'; return;
+    case 'f': out += u'\f'; return;
+    case 'n': out += u'\n'; return;
+    case 'r': out += u'\r'; return;
+    case 't': out += u'\t'; return;
+    case 'v': out += u'\v'; return;
+    case '"':
+    case '\\':
+    case '\'':
+    case '?':
+        out += QLatin1Char(c);
         return;
-    case u'a': return append(0x07);
-    case u'b': return append(0x08);
-    case u'f': return append(0x0c);
-    case u'n': return append(0x0a);
-    case u'r': return append(0x0d);
-    case u't': return append(0x09);
-    case u'v': return append(0x0b);
-    case u'"':
-    case u'\\':
-    case u'\'':
-    case u'?':
-        out += c;
-        return;
-    case u'x':
-        if (at < text.size() && isHexDigit(text[at]))
-            append(numberAt(text, at, 16));
+    case 'x':
+        if (at < raw.size() && digitValue(raw[at], 16) >= 0)
+            out += QChar(numberAt(raw, at, 16));
         return;
     default:
-        if (c >= u'0' && c <= u'7') {
+        if (c >= '0' && c <= '7') {
             --at;
-            append(numberAt(text, at, 8));
+            out += QChar(numberAt(raw, at, 8));
         }
-        // Any other escape stands for nothing.
+        // Any other escape stands for nothing; it takes one byte, even of a character.
         return;
     }
 }
 
-// A value's text with its quotes, escapes, blanks and comment taken out.
-struct Unquoted {
-    QString text;
-    bool list = false; // a ',' outside quotes: the value is a list
+// Decodes raw, keeping a byte-order mark at its start.
+QString withMark(QByteArrayView raw)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    return decoder(raw);
+}
+
+// What a value reads as before any "@" type is looked at: one text, or the items of a list.
+struct IniText {
+    QStringList parts;
+    bool list = false; // a ',' outside quotes
     bool openQuote = false; // a quote that nothing closes
 };
 
-Unquoted unquoted(QStringView raw)
+// Blanks at a value's or a list item's start are skipped, and so are blanks
+// just after a closing quote. A run of plain characters that ends the item
+// loses the blanks at its end, unless a quote came before it in the item.
+IniText textFromIni(QByteArrayView raw)
 {
-    Unquoted value;
-    qsizetype kept = 0; // the text's length without the blanks at its end that no quote holds
-    bool inQuote = false;
-    bool afterQuote = false; // blanks just after a closing quote are dropped
-    for (qsizetype at = 0; at < raw.size();) {
-        const QChar c = raw[at];
-        if (!inQuote && c == u';')
-            break;
-        if (c == u'"') {
-            inQuote = !inQuote;
-            afterQuote = !inQuote;
-            kept = value.text.size();
+    IniText text;
+    QString part;
+    // One decoder for the whole value, as QSettings reads it: a byte-order mark
+    // is dropped where the first of its text begins, and nowhere else.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const auto decoded = [&decoder](QByteArrayView run) { return run.isEmpty() ? QString() : QString(decoder(run)); };
+    bool quoted = false; // the item so far held a quote
+    qsizetype at = 0;
+    const auto skipBlanks = [&] {
+        while (at < raw.size() && isIniBlank(raw[at]))
             ++at;
-            continue;
-        }
-        if (!inQuote && isIniBlank(c.unicode())) {
-            if (!afterQuote && !value.text.isEmpty())
-                value.text += c;
+    };
+    const auto endItem = [&] {
+        text.parts << part;
+        part.clear();
+        quoted = false;
+    };
+    skipBlanks();
+    while (at < raw.size()) {
+        const char c = raw[at];
+        if (c == '"') {
+            quoted = true;
+            qsizetype run = ++at;
+            while (at < raw.size() && raw[at] != '"') {
+                if (raw[at] == '\\') {
+                    part += decoded(raw.sliced(run, at - run));
+                    ++at;
+                    unescape(raw, at, part);
+                    run = at;
+                } else {
+                    ++at;
+                }
+            }
+            part += decoded(raw.sliced(run, at - run));
+            if (at >= raw.size()) {
+                text.openQuote = true;
+                break;
+            }
             ++at;
-            continue;
+            skipBlanks();
+        } else if (c == '\\') {
+            ++at;
+            unescape(raw, at, part);
+        } else if (c == ',') {
+            endItem();
+            text.list = true;
+            ++at;
+            skipBlanks();
+        } else {
+            const qsizetype run = at;
+            while (at < raw.size() && raw[at] != '"' && raw[at] != '\\' && raw[at] != ',')
+                ++at;
+            qsizetype runEnd = at;
+            if (!quoted && (at == raw.size() || raw[at] == ','))
+                while (runEnd > run && isIniBlank(raw[runEnd - 1]))
+                    --runEnd;
+            part += decoded(raw.sliced(run, runEnd - run));
         }
-        afterQuote = false;
-        ++at;
-        if (c == u'\\')
-            unescape(raw, at, value.text);
-        else
-            value.text += c;
-        if (!inQuote && c == u',')
-            value.list = true;
-        kept = value.text.size();
     }
-    value.text.truncate(kept);
-    value.openQuote = inQuote;
-    return value;
+    endItem();
+    return text;
 }
-}
-
-bool isIniBlank(char32_t c)
-{
-    return c == U' ' || c == U'\t';
 }
 
 QByteArray iniKey(QStringView key)
@@ -152,37 +189,127 @@ QByteArray iniKey(QStringView key)
     return raw;
 }
 
-QString keyFromIni(QStringView raw)
+namespace
 {
-    const QStringView trimmed = raw.trimmed();
-    QString key;
-    for (qsizetype at = 0; at < trimmed.size(); ++at) {
-        const QChar c = trimmed[at];
-        if (c == u'"' || isLineBreak(c))
-            return {};
+// Whether raw is ASCII without a '%': the key it stands for is itself, each '\' a '/'.
+bool isSimpleKey(QByteArrayView raw)
+{
+    return std::none_of(raw.begin(), raw.end(), [](char c) { return c == '%' || (c & 0x80) != 0; });
+}
+
+// Gives take each character of the key that text, trimmed and without its
+// mark, stands for; stops when take gives false, and gives false then.
+// QSettings reads the two characters after a '%' (or four after "%U") as a
+// number as QString does, which allows blanks around it, a '+' and "0x":
+// "% 1" is U+0001.
+template <typename Text, typename Take>
+bool decodeKey(Text text, Take take)
+{
+    const auto numberAt = [text](qsizetype from, qsizetype digits) -> std::optional<char16_t> {
+        if (from + digits > text.size())
+            return std::nullopt;
+        const Text number = text.sliced(from, digits);
+        // Mostly plain hex digits, which need no parser.
+        char16_t value = 0;
+        bool plain = true;
+        for (qsizetype at = 0; at < digits && plain; ++at) {
+            const char16_t c = number.at(at).unicode();
+            plain = isHexDigit(c);
+            value = char16_t(value * 16 + (plain ? digitValue(char(c), 16) : 0));
+        }
+        if (plain)
+            return value;
+        bool ok = false;
+        value = number.toString().toUShort(&ok, 16);
+        return ok ? std::optional<char16_t>(value) : std::nullopt;
+    };
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t c = text.at(at).unicode();
+        std::optional<char16_t> escaped;
+        bool going = true;
         if (c == u'\\') {
-            key += u'/';
-            continue;
+            going = take(u'/');
+        } else if (c == u'%' && at + 1 < text.size() && text.at(at + 1).unicode() == u'U' && (escaped = numberAt(at + 2, 4))) {
+            going = take(*escaped);
+            at += 5;
+        } else if (c == u'%' && (escaped = numberAt(at + 1, 2))) {
+            going = take(*escaped);
+            at += 2;
+        } else {
+            going = take(c);
         }
-        const auto hexAt = [&](qsizetype from, qsizetype digits) {
-            const QStringView number = trimmed.mid(from, digits);
-            return number.size() == digits && std::all_of(number.begin(), number.end(), isHexDigit) ? number : QStringView();
-        };
-        if (c == u'%') {
-            if (const QStringView unit = hexAt(at + 2, 4); at + 1 < trimmed.size() && trimmed[at + 1] == u'U' && !unit.isEmpty()) {
-                key += QChar(char16_t(unit.toUShort(nullptr, 16)));
-                at += 5;
-                continue;
-            }
-            if (const QStringView latin1 = hexAt(at + 1, 2); !latin1.isEmpty()) {
-                key += QChar(char16_t(latin1.toUShort(nullptr, 16)));
-                at += 2;
-                continue;
-            }
-        }
-        key += c;
+        if (!going)
+            return false;
     }
+    return true;
+}
+
+bool isAscii(QByteArrayView raw)
+{
+    return std::none_of(raw.begin(), raw.end(), [](char c) { return (c & 0x80) != 0; });
+}
+}
+
+QString keyFromIni(QByteArrayView raw)
+{
+    const QByteArrayView trimmed = trimmedOfSpace(raw);
+    if (isSimpleKey(trimmed))
+        return QString(QLatin1StringView(trimmed)).replace(u'\\', u'/');
+    QString key;
+    key.reserve(trimmed.size());
+    const auto append = [&key](char16_t c) {
+        key += QChar(c);
+        return true;
+    };
+    if (isAscii(trimmed)) {
+        decodeKey(QLatin1StringView(trimmed), append);
+        return key;
+    }
+    QString text = withMark(trimmed);
+    // One byte-order mark at a key's start is dropped, after the trimming: the
+    // file's own mark is read as part of the first key.
+    if (text.startsWith(QChar(ByteOrderMark)))
+        text.remove(0, 1);
+    decodeKey(QStringView(text), append);
     return key;
+}
+
+std::optional<QLatin1StringView> plainIniKey(QByteArrayView raw)
+{
+    const QByteArrayView trimmed = trimmedOfSpace(raw);
+    if (std::any_of(trimmed.begin(), trimmed.end(), [](char c) { return c == '%' || c == '\\' || (c & 0x80) != 0; }))
+        return std::nullopt;
+    return QLatin1StringView(trimmed);
+}
+
+bool isIniKey(QByteArrayView raw, QStringView key)
+{
+    // Most keys are ASCII, which is read without a copy.
+    const QByteArrayView trimmed = trimmedOfSpace(raw);
+    if (!isAscii(trimmed))
+        return keyFromIni(raw) == key;
+    if (!isSimpleKey(trimmed)) {
+        qsizetype at = 0;
+        const bool same = decodeKey(QLatin1StringView(trimmed), [&](char16_t c) { return at < key.size() && key[at++] == c; });
+        return same && at == key.size();
+    }
+    if (trimmed.size() != key.size())
+        return false;
+    for (qsizetype at = 0; at < key.size(); ++at)
+        if ((trimmed[at] == '\\' ? u'/' : char16_t(trimmed[at])) != key[at])
+            return false;
+    return true;
+}
+
+IniSection sectionFromIni(QByteArrayView raw)
+{
+    const QByteArrayView trimmed = trimmedOfSpace(raw);
+    if (trimmed.compare(QByteArrayView("general"), Qt::CaseInsensitive) == 0)
+        return {true, {}};
+    // "[%General]" is how a group of that name is written, "[General]" being taken.
+    if (trimmed.compare(QByteArrayView("%general"), Qt::CaseInsensitive) == 0)
+        return {false, QLatin1StringView(trimmed.sliced(1))};
+    return {false, keyFromIni(trimmed)};
 }
 
 QByteArray iniBytesValue(const QByteArray &bytes)
@@ -204,7 +331,7 @@ QByteArray iniBytesValue(const QByteArray &bytes)
         case '"': escaped += "\\\""; break;
         case '\\': escaped += "\\\\"; break;
         default:
-            if (c < 0x20 || c >= 0x7f || (afterNumber && isHexDigit(QChar(c)))) {
+            if (c < 0x20 || c >= 0x7f || (afterNumber && isHexDigit(c))) {
                 escaped += "\\x" + QByteArray::number(c, 16);
                 number = true;
             } else {
@@ -213,23 +340,28 @@ QByteArray iniBytesValue(const QByteArray &bytes)
         }
         afterNumber = number;
     }
-    const QByteArray value = BytesOpening.toLatin1() + escaped + ')';
+    const QByteArray value = "@ByteArray(" + escaped + ')';
     const bool needsQuotes = value.contains(',') || value.contains(';') || value.contains('=');
     return needsQuotes ? '"' + value + '"' : value;
 }
 
-IniValue valueFromIni(QStringView raw)
+IniValue valueFromIni(QByteArrayView raw)
 {
-    const Unquoted value = unquoted(raw);
-    const bool claimsBytes = value.text.startsWith(BytesOpening);
-    if (value.openQuote)
+    // QSettings reads bytes that are no UTF-8 in ways that depend on where they fall.
+    if (!QUtf8StringView(raw).isValidUtf8())
         return {IniValueKind::Malformed, {}};
-    if (!claimsBytes)
+    const IniText text = textFromIni(raw);
+    if (text.openQuote || text.list)
+        return {IniValueKind::Malformed, {}};
+    const QString &value = text.parts.constFirst();
+    if (value.startsWith(VariantOpening))
+        return {IniValueKind::Malformed, {}};
+    if (!value.startsWith(BytesOpening))
         return {IniValueKind::Other, {}};
-    if (value.list || !value.text.endsWith(u')'))
+    if (!value.endsWith(u')'))
         return {IniValueKind::Malformed, {}};
-    const QStringView inside = QStringView(value.text).sliced(BytesOpening.size()).chopped(1);
-    // A character beyond one byte (an escape past \xff, a byte that is no UTF-8) is no byte of ours.
+    const QStringView inside = QStringView(value).sliced(BytesOpening.size()).chopped(1);
+    // A character beyond one byte (an escape past \xff, a character that an escape split) is no byte of ours.
     if (std::any_of(inside.begin(), inside.end(), [](QChar c) { return c.unicode() > 0xff; }))
         return {IniValueKind::Malformed, {}};
     return {IniValueKind::Bytes, inside.toLatin1()};

@@ -7,15 +7,6 @@
 
 #include <QFileInfo>
 
-#include <chrono>
-
-namespace
-{
-// Far longer than any save takes, short enough that a holder that never lets
-// go only delays the window.
-constexpr std::chrono::milliseconds LockPatience{1000};
-}
-
 QString profileFilePath(const QString &application)
 {
     return ourFolder(XdgFolder::Config).path + QLatin1Char('/') + application + QLatin1StringView(".ini");
@@ -26,14 +17,14 @@ ProfileRead readProfileFile(const QString &path)
     return readUserFile(path, ProfileLimitKiB);
 }
 
-QString changeProfileFile(const QString &path, const std::function<bool(ProfileIni &)> &edit)
+QString changeProfileFile(const QString &path, const std::function<bool(ProfileIni &)> &edit, std::chrono::milliseconds lockPatience)
 {
     if (const FileRefusal problem = readyFolder(QFileInfo(path).path()); !problem.isEmpty())
         return problem;
     // A lock of its own, beside the file and never replaced, so that two savers
     // never build on the same old file; closing it at the end gives it back.
     LockFile lock(path + QLatin1StringView(".lock"));
-    if (const FileProblem problem = lock.acquire(LockPatience); !problem.isEmpty())
+    if (const FileProblem problem = lock.acquire(lockPatience); !problem.isEmpty())
         return QStringLiteral("its lock \"%1\" %2").arg(lock.path(), QString::fromLocal8Bit(problem));
     // A file over the size bound, or a change that would take it past, is refused.
     return replaceUserFile(path, ProfileLimitKiB, Durability::Flushed, [&edit](const QByteArray &old) -> std::optional<QByteArray> {

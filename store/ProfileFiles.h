@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 // The profile file on disk, reached as every file of ours that the user may
@@ -25,9 +26,15 @@ QString profileFilePath(const QString &application);
 using ProfileRead = UserFileRead;
 ProfileRead readProfileFile(const QString &path);
 
+// Far longer than any save takes, short enough that a holder that never lets
+// go only delays the window.
+inline constexpr std::chrono::milliseconds ProfileLockPatience{1000};
+
 // Changes the file at path through edit, which gives false when there is
 // nothing to change, and replaces it whole, flushed to the disk, under the lock
-// <path>.lock. A file over the size bound is left as it is, and so is one that
-// the change would take past it. The problem, in words that follow the file's
-// name; empty when the file holds the change now, or there was nothing to change.
-QString changeProfileFile(const QString &path, const std::function<bool(ProfileIni &)> &edit);
+// <path>.lock, waited for at most lockPatience. A file over the size bound is
+// left as it is, and so is one that the change would take past it. The
+// problem, in words that follow the file's name; empty when the file holds the
+// change now, or there was nothing to change.
+QString changeProfileFile(const QString &path, const std::function<bool(ProfileIni &)> &edit,
+                          std::chrono::milliseconds lockPatience = ProfileLockPatience);

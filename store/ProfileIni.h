@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "store/IniLines.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-
-struct IniValue;
 
 #include <optional>
 #include <vector>
@@ -15,13 +15,19 @@ struct IniValue;
 // writes: sections ("[Presets]", "[General]" or no section at all for the keys
 // outside any group) and entries ("Living%20Room=@ByteArray(...)").
 //
-// It reads only the entries it is asked for, and a change rewrites, adds or
-// removes the lines of that one entry: every other byte stays as it was, in
-// place (a byte-order mark, comments, other writers' entries and odd values,
-// lines it does not understand, their line ends). A line that it does not
-// understand hides nothing from it; it reads a file as QSettings does, the
-// last of two equal keys counting, a quote that is never closed running on to
-// the file's end.
+// It reads a file as QSettings does (store/IniLines.h): "Presets\Speakers" in
+// [General] is the same key as Speakers in [Presets], and of two entries of a
+// key the one in the deeper section counts, then the last. It decodes only the
+// entries it is asked for.
+//
+// A change rewrites, adds or removes one entry of ours, whole, as far as
+// QSettings reads it; every other byte stays as it was, in place (a byte-order
+// mark, comments, other writers' entries and odd values, lines it does not
+// understand, their line ends). Only of a value whose quote is never closed,
+// which runs on to the file's end, is the first line taken as the entry. Every
+// change is checked against the whole text: each other entry must read as it
+// did, and the changed one as asked. A change that cannot hold to that is not
+// made, and says why, naming a line.
 class ProfileIni
 {
 public:
@@ -30,8 +36,8 @@ public:
     enum class State {
         Absent,
         Bytes, // a binary value, in bytes
-        OtherType, // a text, a number, a list: another writer's
-        Malformed, // meant as a binary value, or with a quote never closed, and not readable
+        OtherType, // a text, a number: another writer's
+        Malformed, // what QSettings reads as nothing of use: see IniValueKind
     };
     struct Entry {
         State state = State::Absent;
@@ -49,9 +55,8 @@ public:
         bool changed = false;
         QString problem; // why the text was left as it was; empty when the change was made or needed none
     };
-    // Rewrites the entry's line, or adds one at the end of its section (or of
-    // the text, in a new section). Refused when the changed text would not
-    // read back the bytes: after a quote that is never closed, for one.
+    // Rewrites the entry that QSettings reads under key, or adds one at the end
+    // of its section (or of the text, in a new section).
     Change setBytes(const QString &key, const QByteArray &bytes);
     // Removes every entry of key, or of the group that a key without a slash
     // names ("Presets"); not changed when there was none.
@@ -60,37 +65,47 @@ public:
     QByteArray text() const { return m_text; }
 
 private:
-    struct Section {
-        bool general = false;
-        QString name;
+    // One stretch of the text, from and to, replaced by text.
+    struct Splice {
+        qsizetype from = 0;
+        qsizetype to = 0;
+        QByteArray text;
     };
-    struct Line {
-        enum class Kind { Other, Comment, Section, Entry } kind = Kind::Other;
-        qsizetype begin = 0;
-        qsizetype firstBreak = -1; // where its first line ends; -1 when at the text's end
-        qsizetype contentEnd = 0; // before its line break
-        qsizetype end = 0; // after its line break
-        bool openQuote = false; // runs on to the text's end in a quote
-        std::size_t section = 0; // in m_sections
-        QString key; // of an entry
-        qsizetype valueBegin = 0;
+    // What a change must leave behind under key: bytes, or nothing.
+    struct Goal {
+        QString key;
+        std::optional<QByteArray> bytes;
     };
 
-    void scan();
-    bool belongs(const Line &line, const QString &key) const;
-    bool isIn(const Line &line, const QString &sectionName, bool general) const;
-    const Line *lastEntry(const QString &key) const;
-    qsizetype lineNumber(qsizetype position) const;
-    IniValue valueOf(const Line &line) const;
-    // The end of what an edit of the line replaces: the first line only, when
-    // it opens a quote that runs on to the text's end or cannot be read.
-    qsizetype editedEnd(const Line &line, bool withBreak) const;
-    Change verified(const QString &key, const std::optional<QByteArray> &expected, QByteArray before);
+    ProfileIni(QByteArray text, std::size_t expectedLines);
+
+    const IniSection &sectionOf(const IniLine &line) const { return m_lines.sections[std::size_t(line.section)]; }
+    QByteArrayView rawKeyOf(const IniLine &line) const;
+    QString keyOf(const IniLine &line) const;
+    QString fullKeyOf(const IniLine &line) const;
+    IniValue valueOf(const IniLine &line) const;
+    // For each section, where in key the key begins that its entries must
+    // hold to stand for key; -1 for a section that no entry of key can be in.
+    std::vector<qsizetype> keysInSections(const QString &key) const;
+    // The entry that QSettings reads under key.
+    const IniLine *winner(const QString &key) const;
+    // The entries of key, or of its group when it has no slash.
+    std::vector<std::size_t> entriesOf(const QString &key) const;
+    qsizetype firstLineEnd(const IniLine &line) const;
     QByteArray lineBreak() const;
+    // What must come before text added at the end, so that it begins a line.
+    QByteArray separatorAtEnd(const QByteArray &lineEnd) const;
+
+    Change changed(const std::vector<Splice> &splices, const std::vector<std::size_t> &replaced, const Goal &goal);
+    QString goalMissed(const ProfileIni &after, const Goal &goal, const std::vector<Splice> &splices) const;
+    QString alteration(const ProfileIni &after, const std::vector<Splice> &splices, const std::vector<std::size_t> &replaced) const;
+    bool sameLine(const IniLine &line, const ProfileIni &after, const IniLine &now, qsizetype shift) const;
+    bool sameReading(const IniLine &line, const ProfileIni &after, const IniLine &now, qsizetype shift) const;
+    QString described(const IniLine &line, qsizetype number) const;
+    qsizetype lineNumber(qsizetype position) const;
 
     QByteArray m_text;
-    std::vector<Section> m_sections;
-    std::vector<Line> m_lines;
+    IniLines m_lines;
 };
 
 // A key as QSettings takes it: no slash at either end, none doubled.

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
+
 // Profiles that other writers or a hand left, through the window's Load and
 // Save and the commands --load, --save --preset and --delete-preset: each
 // reads or writes its entry, and every other byte of the file stays where it
@@ -60,14 +62,43 @@ QByteArray valueAsWritten(const QByteArray &bytes)
     return text.sliced(begin, text.indexOf('\n', begin) - begin);
 }
 
-// The preset "x" as the file on disk holds it, read by QSettings from a private copy.
-QVariant storedPreset(const QString &fileName)
+// What QSettings reads from the file on disk, from a private copy: the value
+// of every key that a lookup reaches, and the names under Presets.
+struct Reading {
+    std::map<QString, QVariant> values;
+    QStringList presets;
+};
+
+Reading readingOf(const QString &fileName)
 {
     const QTemporaryDir folder;
     const QString copy = folder.filePath(QStringLiteral("copy.ini"));
     if (!QFile::copy(fileName, copy))
         return {};
-    return QSettings(copy, QSettings::IniFormat).value(QStringLiteral("Presets/x"));
+    QSettings settings(copy, QSettings::IniFormat);
+    Reading reading;
+    for (const QString &key : settings.allKeys())
+        if (!key.isEmpty() && !key.startsWith(u'/') && !key.endsWith(u'/') && !key.contains(QLatin1StringView("//")))
+            reading.values[key] = settings.value(key);
+    settings.beginGroup(QStringLiteral("Presets"));
+    reading.presets = settings.childKeys();
+    return reading;
+}
+
+// What else than key a command changed in QSettings' reading; empty when nothing.
+QString otherChanges(const Reading &before, const Reading &after, const QString &key)
+{
+    std::map<QString, QVariant> was = before.values;
+    std::map<QString, QVariant> is = after.values;
+    was.erase(key);
+    is.erase(key);
+    for (const auto &[other, value] : was)
+        if (!is.count(other) || is[other] != value)
+            return other + QStringLiteral(" changed");
+    for (const auto &[other, value] : is)
+        if (!was.count(other))
+            return other + QStringLiteral(" is new");
+    return {};
 }
 
 // The built program, on the simulated card and with no display.
@@ -85,6 +116,54 @@ QByteArray rewritten(QByteArray text, const QByteArray &entry, const QByteArray 
 {
     return text.replace(text.lastIndexOf(entry), entry.size(), now);
 }
+
+// The one stretch in which two texts differ, as it is in each.
+std::pair<QByteArray, QByteArray> differingStretch(const QByteArray &before, const QByteArray &after)
+{
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return {before.sliced(head, before.size() - head - tail), after.sliced(head, after.size() - head - tail)};
+}
+
+// What a command did to the file, beside what it says: the refusal's line and
+// the file as it was, or the entry under key as asked (38 bytes, or none),
+// every other entry as QSettings read it before, and no byte changed but the
+// entry's old text (empty: a new entry is added), rewritten as newEntry.
+void checkCommand(const ProgramRun &run, const QString &file, const QByteArray &text, const Reading &before, const QString &key,
+                  const QByteArray &oldEntry, const QByteArray &newEntry, const QString &refusal)
+{
+    QVERIFY(run.finished);
+    const QByteArray now = contentOf(file);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromLocal8Bit(run.err), QStringLiteral("tarvendoquil: cannot save the profile to \"%1\": %2\n").arg(file, refusal));
+        QVERIFY(now == text);
+        return;
+    }
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    const Reading after = readingOf(file);
+    QCOMPARE(otherChanges(before, after, key), QString());
+    const QVariant entry = after.values.count(key) ? after.values.at(key) : QVariant();
+    if (newEntry.isEmpty()) {
+        QVERIFY(!entry.isValid());
+    } else {
+        QCOMPARE(entry.typeId(), QMetaType::QByteArray);
+        QCOMPARE(entry.toByteArray().size(), 38);
+    }
+    if (!oldEntry.isEmpty()) {
+        QVERIFY(text.contains(oldEntry));
+        QCOMPARE(now, rewritten(text, oldEntry, newEntry.isEmpty() ? QByteArray() : newEntry.left(newEntry.indexOf('=') + 1) + valueAsWritten(entry.toByteArray())));
+    } else {
+        const auto [taken, added] = differingStretch(text, now);
+        QCOMPARE(taken, QByteArray());
+        QVERIFY2(added.contains(newEntry.left(newEntry.indexOf('=') + 1) + valueAsWritten(entry.toByteArray())), added.constData());
+    }
+}
 }
 
 void HandWrittenProfileTest::init()
@@ -92,18 +171,24 @@ void HandWrittenProfileTest::init()
     QFile::remove(testProfileFile());
 }
 
-// In each text "{R}" stands for the unusual record as QSettings writes it.
+// In each text "{R}" stands for the unusual record as QSettings writes it;
+// presets below a shape of the file show that it hides nothing and that no
+// command changes them. An entry to rewrite that is empty is added; lines to
+// take out that are none say that there is no preset x.
 void HandWrittenProfileTest::handWrittenFiles_data()
 {
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("loadProblem"); // why Load fails; empty: it loads {R}
     QTest::addColumn<QByteArray>("valuesEntry"); // what a Save rewrites
-    QTest::addColumn<QByteArray>("presetEntry"); // what --save --preset x rewrites; empty: refused
-    QTest::addColumn<QString>("presetRefusal"); // the refusal's reason
-    QTest::addColumn<QByteArrayList>("presetLines"); // what --delete-preset x takes out; empty: there is no preset x
+    QTest::addColumn<QByteArray>("presetEntry"); // what --save --preset x rewrites
+    QTest::addColumn<QString>("presetRefusal"); // the refusal's reason; empty: it saves
+    QTest::addColumn<QByteArrayList>("presetLines"); // what --delete-preset x takes out
+    QTest::addColumn<QString>("deleteRefusal"); // the refusal's reason; empty: it takes them out
 
     const auto row = [](const char *name, const QByteArray &text, const QByteArray &valuesEntry, const QByteArray &presetEntry,
-                        const QByteArrayList &presetLines, const QString &presetRefusal = {}) {
-        QTest::newRow(name) << text << valuesEntry << presetEntry << presetRefusal << presetLines;
+                        const QByteArrayList &presetLines, const QString &presetRefusal = {}, const QString &loadProblem = {},
+                        const QString &deleteRefusal = {}) {
+        QTest::newRow(name) << text << loadProblem << valuesEntry << presetEntry << presetRefusal << presetLines << deleteRefusal;
     };
     row("byte order mark, # comment, line without a sign",
         "\xef\xbb\xbf# written by hand\n[General]\nValues={R}\nno sign here\n\n[Presets]\n; mine\nx={R}\nodd=\"a, b\" ; c\n", "Values={R}",
@@ -115,7 +200,7 @@ void HandWrittenProfileTest::handWrittenFiles_data()
     row("unterminated quote after the presets", "[General]\nValues={R}\n[Presets]\nx={R}\nText=\"open\nmore\n", "Values={R}", "x={R}",
         {"x={R}\n"});
     row("unterminated quote before the presets", "[General]\nValues={R}\nText=\"open\n[Presets]\nx=@ByteArray(abc)\n", "Values={R}", {}, {},
-        QStringLiteral("its line 3 opens a quote that is never closed, which would hide the entry"));
+        QStringLiteral("its entry \"Text\" on line 3 opens a quote that is never closed, which would hide the entry \"Presets/x\""));
     row("unterminated sections", "[General\nValues={R}\n[Presets\nx={R}\n", "Values={R}", "x={R}", {"x={R}\n"});
     row("keys ending in a backslash and a blank", "[General]\nk\\ =v\nValues={R}\n[Presets]\nx\\ ={R}\nx={R}\n", "Values={R}", "x={R}",
         {"x={R}\n"});
@@ -124,35 +209,72 @@ void HandWrittenProfileTest::handWrittenFiles_data()
         "Values={R}", "x={R}", {"x=@ByteArray(old)\n", "x={R}\n", "x={R}\n"});
     row("unknown types", "[General]\nValues={R}\nGeometry=@Rect(1 2 3 4)\nWhat=@Sound(loud)\n[Presets]\nx={R}\ny=@Size(1 2)\n",
         "Values={R}", "x={R}", {"x={R}\n"});
+    // QSettings reads lists: each quote closes after a comma on the next line.
+    row("quotes that close on a later line",
+        "[General]\nValues=\"@ByteArray(old)\nbroken\", 1\nother=1\n[Presets]\nx=\"@ByteArray(a)\nb\", 1\ny={R}\n",
+        "Values=\"@ByteArray(old)\nbroken\", 1", "x=\"@ByteArray(a)\nb\", 1", {"x=\"@ByteArray(a)\nb\", 1\n"}, {},
+        QStringLiteral("its entry \"Values\" on line 2 is malformed"));
+    // A backslash before LF, then the CR of the next line, are one line break: the
+    // text takes in the section's name, and x is a key of [General].
+    row("CR line ends, a backslash and LF at the end", "[General]\rValues={R}\rText=a\\\n\r[Presets]\rx={R}\rNote=a\\\n", "Values={R}", {},
+        {});
+    row("presets in [General] and before any section", "Presets\\x={R}\n[General]\nValues={R}\nPresets\\y={R}\n", "Values={R}",
+        "Presets\\x={R}", {"Presets\\x={R}\n"});
+    row("a preset in [Presets] and in [General]", "[General]\nValues={R}\nPresets\\x=@ByteArray(old)\n[Presets]\nx={R}\n", "Values={R}",
+        "x={R}", {"Presets\\x=@ByteArray(old)\n", "x={R}\n"});
+    row("no-break spaces in names", "[General]\nValues={R}\nValues\xc2\xa0=@ByteArray(other)\n[Presets\xc2\xa0]\nx=@ByteArray(other)\n",
+        "Values={R}", {}, {});
+    row("a byte-order mark and a blank", "\xef\xbb\xbf Presets\\y={R}\n[General]\nValues={R}\n[Presets]\nx={R}\n", "Values={R}", "x={R}",
+        {"x={R}\n"});
+    // x ends in blanks after its closing parenthesis, so it is no binary value: "a" 38 times was meant.
+    const QByteArray quoted = "x=@ByteArray(" + QByteArray(37, 'a') + "\"a\")  ";
+    row("blanks after quotes", "[General]\nValues={R}  \nText=\"a\"  b  \n[Presets]\n" + quoted + "\ny={R}\n", "Values={R}  ", quoted,
+        {quoted + '\n'});
+    // Rewritten or removed, the first line of x would bring out the section that its quote hides.
+    const QString bringsOut = QStringLiteral("the change would bring out its section on line 5, which a quote that is never closed hides now");
+    row("a quote never closed in a preset", "[General]\nValues={R}\n[Presets]\nx=\"@ByteArray(a)\n[Other]\ny=1\n", "Values={R}", {},
+        {"x=\"@ByteArray(a)\n"}, bringsOut, {}, bringsOut);
+    row("escapes with fewer digits or blanks in keys", "[General]\nValue%U  73={R}\n[Presets]\nx% 1=@ByteArray(other)\n%78={R}\n",
+        "Value%U  73={R}", "%78={R}", {"%78={R}\n"});
 }
 
 void HandWrittenProfileTest::handWrittenFiles()
 {
     QFETCH(QByteArray, text);
+    QFETCH(QString, loadProblem);
     QFETCH(QByteArray, valuesEntry);
     QFETCH(QByteArray, presetEntry);
     QFETCH(QString, presetRefusal);
     QFETCH(QByteArrayList, presetLines);
+    QFETCH(QString, deleteRefusal);
     const QByteArray record = valueAsWritten(unusualRecord());
     for (QByteArray *const part : {&text, &valuesEntry, &presetEntry})
         part->replace("{R}", record);
     for (QByteArray &line : presetLines)
         line.replace("{R}", record);
     const QString file = testProfileFile();
+    const QString x = QStringLiteral("Presets/x");
+    // What the entry is written as in the place of the old one, or of none.
+    const QByteArray presetKey = presetEntry.isEmpty() ? QByteArray("x") : presetEntry.left(presetEntry.indexOf('='));
+    const QByteArray writtenPresetKey = presetKey.startsWith("Presets\\") ? QByteArray("Presets\\x") : QByteArray("x");
 
     QVERIFY(writeFile(file, text));
+    const Reading before = readingOf(file);
     {
         PanelFixture panel;
         TFormVolume &form = *panel.form;
         const ProfileOutcome loaded = form.LoadSettingsFromProfile();
-        QVERIFY2(loaded.done && loaded.problem.isEmpty(), qPrintable(loaded.problem));
-        QCOMPARE(recordBytes(form.PP), unusualRecord());
+        QCOMPARE(loaded.problem, loadProblem);
+        QCOMPARE(loaded.done, loadProblem.isEmpty());
+        if (loadProblem.isEmpty())
+            QCOMPARE(recordBytes(form.PP), unusualRecord());
         QCOMPARE(contentOf(file), text);
 
         form.TrackBarCDL->setValue(12);
         const ProfileOutcome saved = form.SaveSettingsToProfile();
         QVERIFY2(saved.done && saved.problem.isEmpty(), qPrintable(saved.problem));
         QCOMPARE(contentOf(file), rewritten(text, valuesEntry, "Values=" + valueAsWritten(recordBytes(form.PP))));
+        QCOMPARE(otherChanges(before, readingOf(file), QStringLiteral("Values")), QString());
     }
 
     // The entry is read; of its unusual values the card keeps others, each said.
@@ -162,31 +284,48 @@ void HandWrittenProfileTest::handWrittenFiles()
     const QRegularExpression keptOtherwise(
         QStringLiteral("^(tarvendoquil: \"[^\"\n]+\" at value index [01]: the entry \"Values\" asks for -?[0-9]+, the card keeps [0-9]+\n)+$"));
     QVERIFY2(keptOtherwise.match(QString::fromLocal8Bit(load.err)).hasMatch(), load.err.constData());
+
+    // The presets that QSettings holds, as far as a command line can name them.
     QVERIFY(writeFile(file, text));
+    const ProgramRun listed = runCommand({QStringLiteral("--presets")});
+    QVERIFY(listed.finished);
+    QCOMPARE(listed.exitCode, 0);
+    QStringList names = before.presets;
+    names.removeIf([](const QString &name) { return !QRegularExpression(QStringLiteral("^[A-Za-z0-9 _.-]{1,64}$")).match(name).hasMatch(); });
+    QCOMPARE(QString::fromLocal8Bit(listed.out), names.isEmpty() ? QString() : names.join(u'\n') + u'\n');
+    const QVariant stored = before.values.count(x) ? before.values.at(x) : QVariant();
+    const ProgramRun loadPreset = runCommand({QStringLiteral("--load"), QStringLiteral("--preset"), QStringLiteral("x")});
+    QVERIFY(loadPreset.finished);
+    QCOMPARE(loadPreset.exitCode, stored.typeId() == QMetaType::QByteArray && stored.toByteArray().size() == 38 ? 0 : 1);
+
     const ProgramRun save = runCommand({QStringLiteral("--save"), QStringLiteral("--preset"), QStringLiteral("x")});
-    QVERIFY(save.finished);
-    if (presetEntry.isEmpty()) {
-        QCOMPARE(save.exitCode, 1);
-        QCOMPARE(QString::fromLocal8Bit(save.err), QStringLiteral("tarvendoquil: cannot save the profile to \"%1\": %2\n").arg(file, presetRefusal));
-        QCOMPARE(contentOf(file), text);
-    } else {
-        QCOMPARE(save.exitCode, 0);
-        QCOMPARE(save.err, QByteArray());
-        const QVariant stored = storedPreset(file);
-        QCOMPARE(stored.typeId(), QMetaType::QByteArray);
-        QCOMPARE(stored.toByteArray().size(), 38);
-        QCOMPARE(contentOf(file), rewritten(text, presetEntry, "x=" + valueAsWritten(stored.toByteArray())));
-    }
+    checkCommand(save, file, text, before, x, presetEntry, writtenPresetKey + "=", presetRefusal);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY(writeFile(file, text));
     const ProgramRun removal = runCommand({QStringLiteral("--delete-preset"), QStringLiteral("x")});
     QVERIFY(removal.finished);
-    QCOMPARE(removal.exitCode, presetLines.isEmpty() ? 1 : 0);
+    if (!deleteRefusal.isEmpty()) {
+        QCOMPARE(removal.exitCode, 1);
+        QCOMPARE(QString::fromLocal8Bit(removal.err), QStringLiteral("tarvendoquil: cannot save the profile to \"%1\": %2\n").arg(file, deleteRefusal));
+        QVERIFY(contentOf(file) == text);
+        return;
+    }
+    if (presetLines.isEmpty()) {
+        QCOMPARE(removal.exitCode, 1);
+        QCOMPARE(QString::fromLocal8Bit(removal.err), QStringLiteral("tarvendoquil: the profile has no preset \"x\"\n"));
+        QVERIFY(contentOf(file) == text);
+        return;
+    }
+    QCOMPARE(removal.exitCode, 0);
     QByteArray expected = text;
     for (const QByteArray &line : presetLines)
         expected.remove(expected.indexOf(line), line.size());
     QCOMPARE(contentOf(file), expected);
-    QCOMPARE(storedPreset(file).isValid(), false);
+    const Reading afterRemoval = readingOf(file);
+    QCOMPARE(afterRemoval.values.count(x), std::size_t(0));
+    QCOMPARE(otherChanges(before, afterRemoval, x), QString());
 }
 
 void HandWrittenProfileTest::noSaveCrossesTheSizeBound_data()

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+
 #include <unistd.h>
 
 // The profile file on disk: the user's own links in front of it, and the lock
@@ -32,12 +34,26 @@ private Q_SLOTS:
 
 namespace
 {
+using namespace std::chrono_literals;
+
+// What a Save waits for a lock that another holds, here: the panel's own
+// second would be waited out by every give-up.
+constexpr std::chrono::milliseconds LockPatience = 20ms;
+
 QString saveRecord(const QString &profile, const QByteArray &record)
 {
-    return changeProfileFile(profile, [&record](ProfileIni &ini) {
-        ini.setBytes(QStringLiteral("Values"), record);
-        return true;
-    });
+    return changeProfileFile(
+        profile,
+        [&record](ProfileIni &ini) {
+            ini.setBytes(QStringLiteral("Values"), record);
+            return true;
+        },
+        LockPatience);
+}
+
+QString stuck(const QString &lock)
+{
+    return QStringLiteral("its lock \"%1\" stayed locked by another program for %2 ms").arg(lock).arg(LockPatience.count());
 }
 
 std::optional<QByteArray> recordIn(const QString &profile)
@@ -122,13 +138,12 @@ void ProfileFilesTest::refusedSavesLeaveThreadsAndDescriptorsFlat()
     const QString lock = profile + QStringLiteral(".lock");
     const int held = holdLock(lock);
     QVERIFY(held >= 0);
-    const QString stuck = QStringLiteral("its lock \"%1\" stayed locked by another program for 1000 ms").arg(lock);
 
-    QCOMPARE(saveRecord(profile, unusualRecord()), stuck);
+    QCOMPARE(saveRecord(profile, unusualRecord()), stuck(lock));
     const qsizetype threads = threadCount();
     const qsizetype descriptors = descriptorCount();
     for (int save = 0; save < 20; ++save)
-        QCOMPARE(saveRecord(profile, invertedRecord()), stuck);
+        QCOMPARE(saveRecord(profile, invertedRecord()), stuck(lock));
     QCOMPARE(threadCount(), threads);
     QCOMPARE(descriptorCount(), descriptors);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "store/ProfileIni.h"
 #include "tests/store/ProfileFixture.h"
+#include "tests/store/RandomProfiles.h"
 #include "tests/support/IsolatedEnvironment.h"
 
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
 
 // The editor of the profile's INI text: what it or QSettings writes, the other
 // reads alike, and a change touches no byte but its entry's.
@@ -32,6 +35,8 @@ private Q_SLOTS:
     void handWrittenText_data();
     void handWrittenText();
     void removesAKeyAndItsGroup();
+    void presetsWhereQSettingsFindsThem_data();
+    void presetsWhereQSettingsFindsThem();
     void randomRoundTripsAgainstQSettings();
 };
 
@@ -207,7 +212,8 @@ void ProfileIniTest::readsWhatQSettingsWrites()
             QCOMPARE(entry.state, State::Bytes);
             QCOMPARE(entry.bytes, value.toByteArray());
         } else {
-            QCOMPARE(entry.state, State::OtherType);
+            // A list is of no use to anyone who asks for bytes.
+            QCOMPARE(entry.state, value.typeId() == QMetaType::QStringList ? State::Malformed : State::OtherType);
         }
     }
     const QSettingsView qt = readByQSettings(text, keysOf(entries));
@@ -294,10 +300,11 @@ void ProfileIniTest::handWrittenText_data()
     QTest::addColumn<QByteArray>("oldEntry"); // what a Save rewrites; empty: it adds the entry
     QTest::addColumn<QByteArrayList>("removed"); // what a removal takes out, each with its line break
     QTest::addColumn<bool>("saveRefused");
+    QTest::addColumn<bool>("removalRefused");
 
     const auto row = [](const char *name, const QByteArray &text, State state, const QByteArray &bytes, const QByteArray &oldEntry,
-                        const QByteArrayList &removed, bool saveRefused = false) {
-        QTest::newRow(name) << text << state << bytes << oldEntry << removed << saveRefused;
+                        const QByteArrayList &removed, bool saveRefused = false, bool removalRefused = false) {
+        QTest::newRow(name) << text << state << bytes << oldEntry << removed << saveRefused << removalRefused;
     };
     const QByteArray plain = "Values=@ByteArray(abc)";
     const QByteArray abc = "abc";
@@ -315,8 +322,41 @@ void ProfileIniTest::handWrittenText_data()
     row("unterminated quote before the entry", "junk \"open\n[General]\n" + plain + '\n', State::Absent, {}, {}, {}, true);
     row("unterminated quote after the entry", "[General]\n" + plain + "\nText=\"open\n[Presets]\nx=@ByteArray(p)\n", State::Bytes, abc,
         plain, {plain + '\n'});
-    row("unterminated quote in the entry", "[General]\nValues=\"@ByteArray(abc)\n[Presets]\nx=@ByteArray(p)\n", State::Malformed, {},
+    // Rewritten or removed, its first line would bring out the preset that its quote hides.
+    row("unterminated quote in the entry", "[General]\nValues=\"@ByteArray(abc)\n[Presets]\nx=@ByteArray(p)\n", State::Malformed, {}, {}, {},
+        true, true);
+    row("unterminated quote in the entry, nothing after it", "[General]\nValues=\"@ByteArray(abc)\n; a note\n", State::Malformed, {},
         "Values=\"@ByteArray(abc)", {"Values=\"@ByteArray(abc)\n"});
+    // QSettings reads a list: the quote closes after a comma on the next line.
+    row("a quote that closes on a later line", "[General]\nValues=\"@ByteArray(old)\nbroken\", 1\nx=1\n[Presets]\np=@ByteArray(p)\n",
+        State::Malformed, {}, "Values=\"@ByteArray(old)\nbroken\", 1", {"Values=\"@ByteArray(old)\nbroken\", 1\n"});
+    row("a backslash, then LF CR", "[General]\nValues=@ByteArray(a)\\\n\rx=1\n[Presets]\np=@ByteArray(p)\n", State::Malformed, {},
+        "Values=@ByteArray(a)\\\n\rx=1", {"Values=@ByteArray(a)\\\n\rx=1\n"});
+    row("a backslash, then CR LF", "[General]\r\nValues=@ByteArray(a\\\r\nb)\r\nx=1\r\n", State::Bytes, "ab",
+        "Values=@ByteArray(a\\\r\nb)", {"Values=@ByteArray(a\\\r\nb)\r\n"});
+    row("a no-break space after the key", "[General]\nValues\xc2\xa0=@ByteArray(abc)\n", State::Absent, {}, {}, {});
+    row("a no-break space in the section's name", "[General\xc2\xa0]\nValues=@ByteArray(abc)\n", State::Absent, {}, {}, {});
+    row("blanks that QSettings trims from a key", "[General]\n\v Values\f\t=@ByteArray(abc)\n", State::Bytes, abc,
+        "\v Values\f\t=@ByteArray(abc)", {"\v Values\f\t=@ByteArray(abc)\n"});
+    row("byte order mark and a blank", "\xef\xbb\xbf Values=@ByteArray(abc)\n", State::Absent, {}, {}, {});
+    row("byte order mark, the entry, then a line with blanks", "\xef\xbb\xbf" + plain + "\n  x=1\n", State::Bytes, abc, plain, {plain});
+    row("byte order mark, two entries, then a line with blanks", "\xef\xbb\xbf" + plain + '\n' + plain + "\n  x=1\n", State::Bytes, abc, plain,
+        {plain, plain + '\n'});
+    row("byte order mark and blanks alone", "\xef\xbb\xbf \t", State::Absent, {}, {}, {});
+    row("a byte-order mark on the line after the entry", plain + "\n\xef\xbb\xbfno sign here\n", State::Bytes, abc, plain, {plain + '\n'});
+    row("blanks after a closing quote", "[General]\nValues=\"@ByteArray(abc)\" \t\n", State::Bytes, abc, "Values=\"@ByteArray(abc)\" \t",
+        {"Values=\"@ByteArray(abc)\" \t\n"});
+    row("blanks after a value that holds a quote", "[General]\nValues=\"@ByteArray(ab\" c) \t\n", State::Malformed, {},
+        "Values=\"@ByteArray(ab\" c) \t", {"Values=\"@ByteArray(ab\" c) \t\n"});
+    row("blanks after a quote inside the bytes", "[General]\nValues=@ByteArray(a\"b\") \n", State::Malformed, {}, "Values=@ByteArray(a\"b\") ",
+        {"Values=@ByteArray(a\"b\") \n"});
+    row("a '%' escape with blanks in its digits", "[General]\nValue%U  73=@ByteArray(abc)\n", State::Bytes, abc,
+        "Value%U  73=@ByteArray(abc)", {"Value%U  73=@ByteArray(abc)\n"});
+    row("a '%' with one digit", "[General]\nValues%4=@ByteArray(abc)\n", State::Absent, {}, {}, {});
+    row("escapes past 16 bits", "[General]\nValues=@ByteArray(\\x10041\\0400101)\n", State::Bytes, "AA",
+        "Values=@ByteArray(\\x10041\\0400101)", {"Values=@ByteArray(\\x10041\\0400101)\n"});
+    row("a serialized variant", "[General]\nValues=@Variant(\\0\\0\\0\\f)\n", State::Malformed, {}, "Values=@Variant(\\0\\0\\0\\f)",
+        {"Values=@Variant(\\0\\0\\0\\f)\n"});
     row("unterminated section", "[General\n" + plain + '\n', State::Bytes, abc, plain, {plain + '\n'});
     row("unterminated section of another name", "[Presets\n" + plain + '\n', State::Absent, {}, {}, {});
     row("key ending in a backslash and a blank", "[General]\nk\\ =v\n" + plain + '\n', State::Bytes, abc, plain, {plain + '\n'});
@@ -339,8 +379,9 @@ void ProfileIniTest::handWrittenText_data()
         {"Values=@ByteArray(\xff)\n"});
     row("an escape past one byte", "[General]\nValues=@ByteArray(\\x100)\n", State::Malformed, {}, "Values=@ByteArray(\\x100)",
         {"Values=@ByteArray(\\x100)\n"});
+    // The line that the backslash joins on is the entry's, and goes with it; x stays where QSettings reads it, in [General].
     row("a continued line swallowing a section", "[General]\nValues=@ByteArray(a)\\\n[Presets]\nx=@ByteArray(p)\n", State::Malformed, {},
-        "Values=@ByteArray(a)\\", {"Values=@ByteArray(a)\\\n"});
+        "Values=@ByteArray(a)\\\n[Presets]", {"Values=@ByteArray(a)\\\n[Presets]\n"});
     row("escapes", "[General]\nValues=@ByteArray(\\x41\\101\\0\\t\\q\\x\\\"\\?\\'\\a\\b\\f\\n\\r\\v\\0a\\x4g)\n", State::Bytes,
         QByteArray("AA\0\t\"?'\a\b\f\n\r\v\0a\x04g", 17), "Values=@ByteArray(\\x41\\101\\0\\t\\q\\x\\\"\\?\\'\\a\\b\\f\\n\\r\\v\\0a\\x4g)",
         {"Values=@ByteArray(\\x41\\101\\0\\t\\q\\x\\\"\\?\\'\\a\\b\\f\\n\\r\\v\\0a\\x4g)\n"});
@@ -374,6 +415,7 @@ void ProfileIniTest::handWrittenText()
     QFETCH(QByteArray, oldEntry);
     QFETCH(QByteArrayList, removed);
     QFETCH(bool, saveRefused);
+    QFETCH(bool, removalRefused);
 
     // Load
     const ProfileIni ini(text);
@@ -410,6 +452,12 @@ void ProfileIniTest::handWrittenText()
     // Removal
     ProfileIni cleared(text);
     const ProfileIni::Change removal = cleared.remove(Values);
+    if (removalRefused) {
+        QVERIFY(!removal.changed);
+        QVERIFY(!removal.problem.isEmpty());
+        QCOMPARE(cleared.text(), text);
+        return;
+    }
     QByteArray expected = text;
     for (const QByteArray &line : removed)
         expected.remove(expected.indexOf(line), line.size());
@@ -441,143 +489,253 @@ void ProfileIniTest::removesAKeyAndItsGroup()
 
 namespace
 {
-// Random profiles, each as QSettings writes it: the panel's values and presets
-// of random names and 38 random bytes, beside other writers' entries.
-class RandomProfiles
-{
-public:
-    explicit RandomProfiles(quint32 seed)
-        : m_random(seed)
-    {
-    }
-
-    QByteArray record()
-    {
-        QByteArray bytes(38, Qt::Uninitialized);
-        for (char &byte : bytes)
-            byte = char(m_random.bounded(256));
-        return bytes;
-    }
-
-    // Mostly the names a command line may give; now and then any character.
-    QString presetName()
-    {
-        static const QString allowed = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _-.");
-        const bool anyCharacter = m_random.bounded(8) == 0;
-        QString name;
-        for (int length = 1 + m_random.bounded(anyCharacter ? 8 : 64); name.size() < length;) {
-            const QChar c = anyCharacter ? QChar(char16_t(0x20 + m_random.bounded(0x3000))) : allowed[m_random.bounded(allowed.size())];
-            if (c != u'/' && !c.isSurrogate())
-                name += c;
-        }
-        return name.trimmed().isEmpty() ? QStringLiteral("x") : name;
-    }
-
-    QString presetKey() { return QStringLiteral("Presets/") + presetName(); }
-
-    // An entry of another writer: a text, a number or bytes under some other key.
-    std::pair<QString, QVariant> foreignEntry()
-    {
-        const QString key = m_random.bounded(2) ? QStringLiteral("Other/") + presetName() : QStringLiteral("Other") + presetName();
-        switch (m_random.bounded(3)) {
-        case 0:
-            return {key, presetName() + QStringLiteral(", ; = \"")};
-        case 1:
-            return {key, int(m_random.bounded(1000))};
-        }
-        return {key, record()};
-    }
-
-    Entries entries()
-    {
-        Entries entries;
-        if (m_random.bounded(4) != 0)
-            entries.append({Values, record()});
-        for (int count = m_random.bounded(4); count > 0; --count)
-            entries.append({presetKey(), record()});
-        for (int count = m_random.bounded(3); count > 0; --count)
-            entries.append(foreignEntry());
-        return entries;
-    }
-
-    int bounded(int limit) { return m_random.bounded(limit); }
-
-private:
-    QRandomGenerator m_random;
+// Everything that QSettings reads from a text: the value of each key that it
+// holds (nothing for a key that a lookup cannot reach, "a//b" say), and the
+// keys of the top level and of Presets.
+struct QSettingsReading {
+    std::map<QString, QVariant> values;
+    QStringList topKeys;
+    QStringList presetKeys;
 };
 
-// The panel's entries of a profile, as the editor reads them.
-std::map<QString, QByteArray> oursAsRead(const ProfileIni &ini)
+QSettingsReading readWhollyByQSettings(Files &files, const QByteArray &text)
 {
-    std::map<QString, QByteArray> ours;
-    if (const std::optional<QByteArray> values = ini.bytes(Values))
-        ours[Values] = *values;
-    for (const QString &name : ini.childKeys(QStringLiteral("Presets")))
-        if (const std::optional<QByteArray> bytes = ini.bytes(QStringLiteral("Presets/") + name))
-            ours[QStringLiteral("Presets/") + name] = *bytes;
-    return ours;
+    const QString fileName = files.next();
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return {};
+    file.close();
+    QSettingsReading reading;
+    {
+        QSettings settings(fileName, QSettings::IniFormat);
+        for (const QString &key : settings.allKeys())
+            reading.values[key] = !key.isEmpty() && normalizedProfileKey(key) == key ? settings.value(key) : QVariant();
+        reading.topKeys = settings.childKeys();
+        settings.beginGroup(QStringLiteral("Presets"));
+        reading.presetKeys = settings.childKeys();
+        settings.endGroup();
+    }
+    QFile::remove(fileName);
+    return reading;
+}
+
+// The text with its control characters escaped and its long runs of one character shortened.
+QString printable(const QByteArray &text)
+{
+    QString shown;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype run = 1;
+        while (at + run < text.size() && text[at + run] == text[at])
+            ++run;
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const QString one = byte == '\n'                 ? QStringLiteral("\\n\n")
+            : byte == '\r'                               ? QStringLiteral("\\r")
+            : byte < 0x20 || byte >= 0x7f                ? QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'))
+                                                         : QString(QLatin1Char(text[at]));
+        shown += run > 16 ? QStringLiteral("%1 (%2 times)").arg(one).arg(run) : one.repeated(run);
+        at += run;
+    }
+    return shown;
+}
+
+QString printable(const QVariant &value)
+{
+    if (!value.isValid())
+        return QStringLiteral("nothing");
+    if (value.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("bytes ") + QString::fromLatin1(value.toByteArray().toHex());
+    return QString::fromLatin1(value.typeName()) + u' ' + printable(value.toString().toUtf8());
+}
+
+// Where our reading of text differs from QSettings': the state of every key
+// that QSettings or we may hold, and the keys of the top level and of Presets.
+// An entry that we call malformed must be one that helps nobody: no bytes, or
+// bytes with a character that QSettings could not keep ('?') or lines of the
+// text after it, which a quote never closed takes in.
+QString readingDifference(const ProfileIni &ini, const QSettingsReading &qt, const QStringList &probes, const QByteArray &text)
+{
+    QStringList keys = probes;
+    for (const auto &[key, value] : qt.values)
+        if (!key.isEmpty() && normalizedProfileKey(key) == key)
+            keys << key;
+    for (const QString &key : keys) {
+        const ProfileIni::Entry entry = ini.entry(key);
+        const auto found = qt.values.find(key);
+        const bool held = found != qt.values.end();
+        const QVariant value = held ? found->second : QVariant();
+        const bool bytes = value.typeId() == QMetaType::QByteArray;
+        const QByteArray read = value.toByteArray();
+        const bool ofNoUse = !bytes || read.contains('?') || read.contains('\n') || read.contains('\r')
+            || !(text.endsWith('\n') || text.endsWith('\r'));
+        const bool same = entry.state == State::Absent ? !held
+            : entry.state == State::Bytes              ? bytes && read == entry.bytes
+            : entry.state == State::OtherType          ? held && !bytes
+                                                       : held && ofNoUse;
+        if (!same)
+            return QStringLiteral("%1 is %2 (state %3) for us, %4 for QSettings")
+                .arg(key, QString::fromLatin1(entry.bytes.toHex()))
+                .arg(int(entry.state))
+                .arg(held ? printable(value) : QStringLiteral("absent"));
+    }
+    if (ini.childKeys(QString()) != qt.topKeys)
+        return QStringLiteral("top keys: ours %1, QSettings' %2").arg(ini.childKeys(QString()).join(u'|'), qt.topKeys.join(u'|'));
+    if (ini.childKeys(QStringLiteral("Presets")) != qt.presetKeys)
+        return QStringLiteral("presets: ours %1, QSettings' %2").arg(ini.childKeys(QStringLiteral("Presets")).join(u'|'), qt.presetKeys.join(u'|'));
+    return {};
+}
+
+QVariant valueIn(const QSettingsReading &reading, const QString &key)
+{
+    const auto found = reading.values.find(key);
+    return found == reading.values.end() ? QVariant() : found->second;
+}
+
+// What else than key a change changed in QSettings' reading; empty when nothing.
+QString otherChanges(const QSettingsReading &before, const QSettingsReading &after, const QString &key)
+{
+    const auto isKey = [&key](const QString &other) { return !other.isEmpty() && normalizedProfileKey(other) == key; };
+    for (const auto &[other, value] : before.values) {
+        const auto found = after.values.find(other);
+        if (!isKey(other) && (found == after.values.end() || found->second != value))
+            return QStringLiteral("%1 was %2, is %3")
+                .arg(other, printable(value), found == after.values.end() ? QStringLiteral("gone") : printable(found->second));
+    }
+    for (const auto &[other, value] : after.values)
+        if (!isKey(other) && !before.values.count(other))
+            return QStringLiteral("%1 is new: %2").arg(other, printable(value));
+    return {};
 }
 }
 
-// QSettings writes a profile, the editor reads it; the editor changes it, and
-// QSettings reads the change, with every other entry as it was.
+// Presets wherever QSettings finds them: "Presets\NAME" keys in [General] and
+// before any section count, and the entry in [Presets] before them; sections
+// named with other blanks or in another case do not. Each is listed, read,
+// saved and removed as QSettings reads it, and nothing else changes.
+void ProfileIniTest::presetsWhereQSettingsFindsThem_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("presets");
+
+    const QByteArray values = "Values=@ByteArray(v)";
+    const auto row = [](const char *name, const QByteArray &text, const QStringList &presets) { QTest::newRow(name) << text << presets; };
+    const QStringList x{QStringLiteral("x")};
+    const QStringList xy{QStringLiteral("x"), QStringLiteral("y")};
+    row("in [General]", "[General]\n" + values + "\nPresets\\x=@ByteArray(a)\n[Presets]\ny=@ByteArray(b)\n", xy);
+    row("before any section", "Presets\\x=@ByteArray(a)\n[General]\n" + values + "\n[Presets]\ny=@ByteArray(b)\n", xy);
+    row("in [General] and in [Presets], which counts",
+        "Presets\\x=@ByteArray(old)\n[Presets]\nx=@ByteArray(a)\n[General]\nPresets\\x=@ByteArray(later)\n", x);
+    row("a group below the preset", "[Presets\\x]\ny=1\n[Presets]\nx=@ByteArray(a)\n", x);
+    row("a no-break space in the section's name", "[Presets\xc2\xa0]\nx=@ByteArray(a)\n[Presets]\ny=@ByteArray(b)\n",
+        QStringList{QStringLiteral("y")});
+    row("a no-break space after a key", "[Presets]\nx\xc2\xa0=@ByteArray(a)\n", QStringList{QStringLiteral("x\u00a0")});
+    row("blanks around the section's name", "[ Presets\t]\nx=@ByteArray(a)\n", x);
+    row("an escape in the section's name", "[P%72esets]\nx=@ByteArray(a)\n", x);
+    row("the section's name in lower case", "[presets]\nx=@ByteArray(a)\n", QStringList());
+    row("a doubled backslash", "Presets\\\\x=@ByteArray(a)\n", QStringList());
+    row("a backslash at a key's end", "[Presets]\nx\\ =@ByteArray(a)\n", QStringList());
+    row("a quote that closes on a later line", "[Presets]\nx=\"@ByteArray(a)\nb\", 1\ny=@ByteArray(b)\n", xy);
+    row("a backslash, then LF CR", "[Presets]\rx=@ByteArray(a)\\\n\ry=@ByteArray(b)\r", x);
+    row("CR line ends, a backslash and LF at the end", "[General]\r" + values + "\rNote=a\\\n", QStringList());
+    row("a backslash at the end", "[Presets]\ry=@ByteArray(b)\rNote=a\\", QStringList{QStringLiteral("Note"), QStringLiteral("y")});
+}
+
+void ProfileIniTest::presetsWhereQSettingsFindsThem()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, presets);
+    Files files;
+    const QSettingsReading before = readWhollyByQSettings(files, text);
+    QCOMPARE(before.presetKeys, presets);
+    const QStringList probes{Values, QStringLiteral("Presets/x"), QStringLiteral("Presets/y")};
+    ProfileIni ini(text);
+    const QString difference = readingDifference(ini, before, probes, text);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    const QString x = QStringLiteral("Presets/x");
+    ProfileIni saved(text);
+    const ProfileIni::Change save = saved.setBytes(x, unusualRecord());
+    QVERIFY2(save.changed, qPrintable(save.problem));
+    const QSettingsReading afterSave = readWhollyByQSettings(files, saved.text());
+    QCOMPARE(valueIn(afterSave, x), QVariant(unusualRecord()));
+    QCOMPARE(otherChanges(before, afterSave, x), QString());
+
+    ProfileIni removed(text);
+    const ProfileIni::Change removal = removed.remove(x);
+    QVERIFY2(removal.problem.isEmpty(), qPrintable(removal.problem));
+    QCOMPARE(removal.changed, before.values.count(x) == 1);
+    const QSettingsReading afterRemoval = readWhollyByQSettings(files, removed.text());
+    QCOMPARE(afterRemoval.values.count(x), std::size_t(0));
+    QCOMPARE(otherChanges(before, afterRemoval, x), QString());
+}
+
+// Profiles that QSettings wrote and profiles written by hand, read by the
+// editor as QSettings reads them; the editor changes them, and either refuses
+// a change and leaves the text as it was, or QSettings reads the changed entry
+// as asked and every other entry as before.
 void ProfileIniTest::randomRoundTripsAgainstQSettings()
 {
     const quint32 seed = qEnvironmentVariableIsSet("TARVENDOQUIL_TEST_SEED") ? quint32(qEnvironmentVariableIntValue("TARVENDOQUIL_TEST_SEED"))
                                                                              : QRandomGenerator::global()->generate();
+    qInfo("seed %u (TARVENDOQUIL_TEST_SEED=%u replays it)", seed, seed);
     RandomProfiles random(seed);
     Files files;
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < 3000; ++round) {
         const QString context = QStringLiteral("seed %1 (TARVENDOQUIL_TEST_SEED), round %2").arg(seed).arg(round);
-        const Entries entries = random.entries();
-        std::map<QString, QByteArray> expected;
-        for (const auto &[key, value] : entries)
-            if (key == Values || key.startsWith(QStringLiteral("Presets/")))
-                expected[key] = value.toByteArray();
-        const QByteArray text = writtenByQSettings(files, entries);
-
+        // Half the profiles as QSettings writes them, the rest by hand; now and then both in one file.
+        const bool byQSettings = round % 2 == 0;
+        QStringList probes{Values};
+        QByteArray text;
+        if (byQSettings) {
+            const Entries entries = random.entries();
+            probes << keysOf(entries);
+            text = writtenByQSettings(files, entries);
+        } else {
+            text = random.handWritten();
+            if (random.oneIn(4))
+                text = writtenByQSettings(files, random.entries()) + text;
+            for (const QString &name : random.handWrittenNames())
+                probes << QStringLiteral("Presets/") + name;
+        }
         ProfileIni ini(text);
-        QVERIFY2(oursAsRead(ini) == expected, qPrintable(context + QStringLiteral(": read\n") + QString::fromUtf8(text)));
+        QSettingsReading qt = readWhollyByQSettings(files, text);
+        // No quote runs on to the end when QSettings still reads an entry added after it (the
+        // blank line ends a backslash's continuation): then there is nothing to refuse a change for.
+        const QString mark = QStringLiteral("EndOfTheText/k");
+        const bool quotesClose = readWhollyByQSettings(files, text + "\n\n[EndOfTheText]\nk=1\n").values.count(mark) == 1;
+        const QString read = readingDifference(ini, qt, probes, text);
+        QVERIFY2(read.isEmpty(), qPrintable(context + QStringLiteral(": read: ") + read + QStringLiteral("\n") + printable(text)));
 
-        // Changes to entries there and not there, then QSettings reads them all.
-        Entries untouched;
-        for (const auto &entry : entries)
-            if (!expected.count(entry.first))
-                untouched.append(entry);
-        for (int change = random.bounded(4) + 1; change > 0; --change) {
-            const bool existing = !expected.empty() && random.bounded(2) == 0;
-            const QString key = existing ? std::next(expected.begin(), random.bounded(int(expected.size())))->first
-                                         : (random.bounded(3) == 0 ? Values : random.presetKey());
-            if (random.bounded(4) == 0) {
-                QVERIFY2(ini.remove(key).problem.isEmpty(), qPrintable(context));
-                expected.erase(key);
-            } else {
-                const QByteArray record = random.record();
-                const ProfileIni::Change set = ini.setBytes(key, record);
-                QVERIFY2(set.problem.isEmpty(), qPrintable(context + QStringLiteral(": ") + set.problem));
-                expected[key] = record;
+        for (int change = random.bounded(3) + 1; change > 0; --change) {
+            const QByteArray before = ini.text();
+            const QString key = random.oneIn(3) ? Values
+                : byQSettings           ? (probes.size() > 1 && random.oneIn(2) ? probes[random.bounded(int(probes.size()))] : random.presetKey())
+                                        : QStringLiteral("Presets/") + random.handWrittenName();
+            const bool removal = random.oneIn(4);
+            const QByteArray record = random.record();
+            const ProfileIni::Change done = removal ? ini.remove(key) : ini.setBytes(key, record);
+            const QString what = QStringLiteral("%1: %2 %3 in\n%4\n")
+                                     .arg(context, removal ? QStringLiteral("removing") : QStringLiteral("setting"), key, printable(before));
+            if (!done.changed) {
+                QVERIFY2(ini.text() == before, qPrintable(what + QStringLiteral("left changed")));
+                // Only a quote never closed is a reason to refuse; nothing to do is nothing left undone.
+                QVERIFY2(done.problem.isEmpty() || !quotesClose, qPrintable(what + done.problem));
+                if (done.problem.isEmpty())
+                    QVERIFY2(removal ? !qt.values.count(key) : valueIn(qt, key) == QVariant(record), qPrintable(what + QStringLiteral("not done")));
+                continue;
             }
+            const QSettingsReading now = readWhollyByQSettings(files, ini.text());
+            const QString changed = what + QStringLiteral("to\n") + printable(ini.text()) + QStringLiteral("\n");
+            const auto found = now.values.find(key);
+            const QString reads = found == now.values.end() ? QStringLiteral("absent") : printable(found->second);
+            QVERIFY2(removal ? found == now.values.end() : found != now.values.end() && found->second == QVariant(record),
+                     qPrintable(changed + QStringLiteral("the entry reads ") + reads));
+            const QString others = otherChanges(qt, now, key);
+            QVERIFY2(others.isEmpty(), qPrintable(changed + others));
+            probes << key;
+            const QString reread = readingDifference(ini, now, probes, ini.text());
+            QVERIFY2(reread.isEmpty(), qPrintable(changed + reread));
+            qt = now;
         }
-        QStringList keys;
-        for (const auto &entry : expected)
-            keys << entry.first;
-        keys << keysOf(untouched);
-        const QSettingsView qt = readByQSettings(files, ini.text(), keys);
-        const QString changed = context + QStringLiteral(": changed\n") + QString::fromUtf8(text) + QStringLiteral("\nto\n")
-            + QString::fromUtf8(ini.text());
-        QVERIFY2(qt.status == QSettings::NoError, qPrintable(changed));
-        qsizetype at = 0;
-        for (const auto &[key, bytes] : expected) {
-            QVERIFY2(qt.values[at].typeId() == QMetaType::QByteArray && qt.values[at].toByteArray() == bytes, qPrintable(changed + key));
-            ++at;
-        }
-        for (const auto &[key, value] : untouched)
-            QVERIFY2(qt.values[at++] == value, qPrintable(changed + key));
-        QStringList names;
-        for (const auto &entry : expected)
-            if (entry.first.startsWith(QStringLiteral("Presets/")))
-                names << entry.first.mid(8);
-        QVERIFY2(qt.presetKeys == names, qPrintable(changed));
     }
 }
 

@@ -241,6 +241,10 @@ void ProfileStoreTest::unusableEntries_data()
                                             << QString();
     QTest::newRow("load: unreadable entry") << load << Layout::File << QByteArray("; by hand\n[General]\nValues=@ByteArray(x\n")
                                             << false << Untouched << malformed;
+    // A quote that closes after a comma on the next line makes a list, which is of no use as bytes.
+    QTest::newRow("load: a value that QSettings reads as a list")
+        << load << Layout::File << QByteArray("[General]\nValues=\"@ByteArray(old)\nbroken\", 1\n") << false << Untouched
+        << QStringLiteral("its entry \"Values\" on line 2 is malformed");
     QTest::newRow("load: folder in its place") << load << Layout::FolderInPlace << QByteArray() << false << Untouched << folder;
     QTest::newRow("load: configuration folder is a file")
         << load << Layout::ConfigIsFile << QByteArray() << false << Untouched << QString();
