@@ -277,13 +277,16 @@ void HandWrittenProfileTest::handWrittenFiles()
         QCOMPARE(otherChanges(before, readingOf(file), QStringLiteral("Values")), QString());
     }
 
-    // The entry is read; of its unusual values the card keeps others, each said.
+    // The entry is read; of unusual values the card keeps others, each said.
     const ProgramRun load = runCommand({QStringLiteral("--load")});
     QVERIFY(load.finished);
-    QCOMPARE(load.exitCode, 1);
     const QRegularExpression keptOtherwise(
-        QStringLiteral("^(tarvendoquil: \"[^\"\n]+\" at value index [01]: the entry \"Values\" asks for -?[0-9]+, the card keeps [0-9]+\n)+$"));
+        QStringLiteral("^(tarvendoquil: \"[^\"\n]+\" at value index [01]: the entry \"Values\" asks for -?[0-9]+, the card keeps [0-9]+\n)*$"));
     QVERIFY2(keptOtherwise.match(QString::fromLocal8Bit(load.err)).hasMatch(), load.err.constData());
+    QCOMPARE(load.exitCode, load.err.isEmpty() ? 0 : 1);
+    // The unusual record holds levels that no card keeps.
+    if (loadProblem.isEmpty())
+        QCOMPARE(load.exitCode, 1);
 
     // The presets that QSettings holds, as far as a command line can name them.
     QVERIFY(writeFile(file, text));
@@ -296,7 +299,17 @@ void HandWrittenProfileTest::handWrittenFiles()
     const QVariant stored = before.values.count(x) ? before.values.at(x) : QVariant();
     const ProgramRun loadPreset = runCommand({QStringLiteral("--load"), QStringLiteral("--preset"), QStringLiteral("x")});
     QVERIFY(loadPreset.finished);
-    QCOMPARE(loadPreset.exitCode, stored.typeId() == QMetaType::QByteArray && stored.toByteArray().size() == 38 ? 0 : 1);
+    // A record is loaded, and whatever of it the card keeps otherwise is said;
+    // anything else is refused.
+    const QRegularExpression presetKeptOtherwise(
+        QStringLiteral("^(tarvendoquil: \"[^\"\n]+\" at value index [01]: the preset \"x\" asks for -?[0-9]+, the card keeps [0-9]+\n)*$"));
+    if (stored.typeId() == QMetaType::QByteArray && stored.toByteArray().size() == 38) {
+        QVERIFY2(presetKeptOtherwise.match(QString::fromLocal8Bit(loadPreset.err)).hasMatch(), loadPreset.err.constData());
+        QCOMPARE(loadPreset.exitCode, loadPreset.err.isEmpty() ? 0 : 1);
+    } else {
+        QCOMPARE(loadPreset.exitCode, 1);
+        QVERIFY2(!presetKeptOtherwise.match(QString::fromLocal8Bit(loadPreset.err)).hasMatch(), loadPreset.err.constData());
+    }
 
     const ProgramRun save = runCommand({QStringLiteral("--save"), QStringLiteral("--preset"), QStringLiteral("x")});
     checkCommand(save, file, text, before, x, presetEntry, writtenPresetKey + "=", presetRefusal);
