@@ -105,7 +105,10 @@ void ProfileRaceTest::killedWhileSaving()
         const int savesFirst = 1 + round % 3;
         while (saver.bytesAvailable() < savesFirst)
             QVERIFY2(saver.waitForReadyRead(10000), qPrintable(QStringLiteral("round %1: the saver is stuck").arg(round)));
-        QThread::usleep((round * 137) % 1000);
+        // A different number of yields each round moves the kill to another
+        // point of the save under way; nothing here waits for the clock.
+        for (int yield = 0; yield < (round * 137) % 1000; ++yield)
+            QThread::yieldCurrentThread();
         saver.kill();
         QVERIFY(saver.waitForFinished(10000));
         QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
