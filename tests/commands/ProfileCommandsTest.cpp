@@ -118,6 +118,21 @@ QString simulatedStateFile()
     return SimulatedDriver::defaultStateFilePath();
 }
 
+// The writes of the window's own Load of the profile, over the live card whose
+// values are in state, logged in log: this process's lines there.
+QByteArrayList writesOfTheWindowsLoad(const QString &state, const QString &log)
+{
+    qputenv("TARVENDOQUIL_TEST_CARD_STATE", QFile::encodeName(state));
+    qputenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG", QFile::encodeName(log));
+    const auto unset = qScopeGuard([] {
+        qunsetenv("TARVENDOQUIL_TEST_CARD_STATE");
+        qunsetenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG");
+    });
+    const PanelFixture panel(openAlsaTestCard(AlsaLiveDevice));
+    panel.form->MenuItemLoadOnClick(nullptr);
+    return writesLogged(log, ::getpid());
+}
+
 // A file's bytes, or a null array when there is no file.
 QByteArray contents(const QString &fileName)
 {
@@ -272,15 +287,7 @@ void ProfileCommandsTest::loadRestoresWhatSaveStoredOverAlsaInTheWindowsOrder()
     // The window's own Load of the same entry, from the same card, writes the same, in the same order.
     changeTheCard();
     QVERIFY(QFile::remove(log));
-    qputenv("TARVENDOQUIL_TEST_CARD_STATE", QFile::encodeName(state));
-    qputenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG", QFile::encodeName(log));
-    const auto unset = qScopeGuard([] {
-        qunsetenv("TARVENDOQUIL_TEST_CARD_STATE");
-        qunsetenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG");
-    });
-    const PanelFixture panel(openAlsaTestCard(AlsaLiveDevice));
-    panel.form->MenuItemLoadOnClick(nullptr);
-    QCOMPARE(writesLogged(log, ::getpid()), loaded);
+    QCOMPARE(writesOfTheWindowsLoad(state, log), loaded);
     QCOMPARE(writesLogged(log).size(), 20);
 }
 
@@ -747,15 +754,7 @@ void ProfileCommandsTest::loadSaysWhatTheCardKeptOtherwise()
     QCOMPARE(loaded.size(), 20);
     QVERIFY(QFile::remove(log));
     QVERIFY(QFile::remove(path("live-card")));
-    qputenv("TARVENDOQUIL_TEST_CARD_STATE", QFile::encodeName(path("live-card")));
-    qputenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG", QFile::encodeName(log));
-    const auto unset = qScopeGuard([] {
-        qunsetenv("TARVENDOQUIL_TEST_CARD_STATE");
-        qunsetenv("TARVENDOQUIL_TEST_CARD_WRITE_LOG");
-    });
-    const PanelFixture panel(openAlsaTestCard(AlsaLiveDevice));
-    panel.form->MenuItemLoadOnClick(nullptr);
-    QCOMPARE(writesLogged(log, ::getpid()), loaded);
+    QCOMPARE(writesOfTheWindowsLoad(path("live-card"), log), loaded);
 }
 
 // A simulated card that cannot save what --load writes has not kept it: status
