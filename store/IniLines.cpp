@@ -111,7 +111,7 @@ IniLines scanIni(QByteArrayView text, std::size_t expectedLines)
             line.kind = IniLine::Kind::Entry;
         }
         result.lines.push_back(line);
-        at = lineStart = line.end();
+        at = lineStart = line.nextLine();
     }
     return result;
 }

@@ -32,7 +32,7 @@ struct IniLine {
     qsizetype equalsAt = -1; // an entry's '='
     qsizetype valueEnd = 0; // where an entry's value ends: its comment, or contentEnd
 
-    qsizetype end() const { return contentEnd + breakLength; }
+    qsizetype nextLine() const { return contentEnd + breakLength; } // where the next line begins
     bool terminated() const { return breakLength > 0; }
 };
 

@@ -265,12 +265,11 @@ QString keyFromIni(QByteArrayView raw)
         decodeKey(QLatin1StringView(trimmed), append);
         return key;
     }
-    QString text = withMark(trimmed);
+    const QString text = withMark(trimmed);
     // One byte-order mark at a key's start is dropped, after the trimming: the
     // file's own mark is read as part of the first key.
-    if (text.startsWith(QChar(ByteOrderMark)))
-        text.remove(0, 1);
-    decodeKey(QStringView(text), append);
+    const QStringView withoutMark = text.startsWith(QChar(ByteOrderMark)) ? QStringView(text).mid(1) : QStringView(text);
+    decodeKey(withoutMark, append);
     return key;
 }
 
@@ -312,11 +311,11 @@ IniSection sectionFromIni(QByteArrayView raw)
     return {false, keyFromIni(trimmed)};
 }
 
-QByteArray iniBytesValue(const QByteArray &bytes)
+QByteArray iniBytesValue(const QByteArray &record)
 {
     QByteArray escaped;
     bool afterNumber = false; // a hex digit here would be read as part of the escape before it
-    for (const char byte : bytes) {
+    for (const char byte : record) {
         const auto c = static_cast<unsigned char>(byte);
         bool number = false;
         switch (c) {

@@ -264,7 +264,7 @@ ProfileIni::Change ProfileIni::setBytes(const QString &key, const QByteArray &by
     });
     if (anchor != m_lines.lines.rend()) {
         const QByteArray before = anchor->terminated() ? QByteArray() : separatorAtEnd(lineEnd);
-        return changed({{anchor->end(), anchor->end(), before + entryLine + lineEnd}}, {}, goal);
+        return changed({{anchor->nextLine(), anchor->nextLine(), before + entryLine + lineEnd}}, {}, goal);
     }
     QByteArray section = separatorAtEnd(lineEnd);
     if (!m_lines.lines.empty())
@@ -443,7 +443,7 @@ QString ProfileIni::alteration(const ProfileIni &after, const std::vector<Splice
         return writtenAt < splices.size() && position >= splices[writtenAt].from + writtenShift;
     };
     // The lines that end before the first splice are the same bytes, read alike.
-    while (at < lines.size() && at < nowLines.size() && lines[at].end() < splices.front().from && (replaced.empty() || at < replaced.front()))
+    while (at < lines.size() && at < nowLines.size() && lines[at].nextLine() < splices.front().from && (replaced.empty() || at < replaced.front()))
         ++at;
     nowAt = at;
     while (at < lines.size() || nowAt < nowLines.size()) {
