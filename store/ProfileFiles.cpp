@@ -25,9 +25,11 @@ FileRefusal changeProfileFile(const QString &path, const std::function<bool(Prof
     // A lock of its own, beside the file and never replaced, so that two savers
     // never build on the same old file; closing it at the end gives it back.
     LockFile lock(path + QLatin1StringView(".lock"));
-    //: The lock file beside the file that the sentence before names by its path.
-    if (const FileProblem problem = lock.acquire(lockPatience); !problem.isEmpty())
+    if (const FileProblem problem = lock.acquire(lockPatience); !problem.isEmpty()) {
+        //: The lock file beside the file that the sentence before names by its
+        //: path; it begins the sentence that says what is wrong with it.
         return problem.about(Words("ProfileFiles", QT_TRANSLATE_NOOP("ProfileFiles", "its lock \"%1\""), {lock.path()}));
+    }
     // A file over the size bound, or a change that would take it past, is refused.
     return replaceUserFile(path, ProfileLimitKiB, Durability::Flushed, [&edit](const QByteArray &old) -> std::optional<QByteArray> {
         ProfileIni ini(old);

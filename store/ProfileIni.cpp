@@ -504,12 +504,12 @@ Words ProfileIni::alteration(const ProfileIni &after, const std::vector<Splice> 
     return {};
 }
 
-// A line of the file, which the sentence names: in a language that has
-// cases, where the sentence puts it, it is the subject.
+// A line of the file, as a sentence names it.
 Words ProfileIni::described(const IniLine &line, qsizetype number) const
 {
     switch (line.kind) {
     case IniLine::Kind::Entry:
+        //: A line of the profile file, the subject of the sentence that it is put in.
         return said(QT_TRANSLATE_NOOP("ProfileIni", "its entry \"%1\" on line %2"), {fullKeyOf(line), number});
     case IniLine::Kind::Section:
         return said(QT_TRANSLATE_NOOP("ProfileIni", "its section on line %1"), {number});

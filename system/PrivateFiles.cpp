@@ -53,6 +53,7 @@ Words FileProblem::about(const Words::Part &file) const
 
 FileProblem wrongKind(const unsigned mode, FileKind wanted)
 {
+    //: What stands at the place of a file or folder, for %2 of "%1 is %2, not a folder".
     const Words kind = S_ISDIR(mode) ? kindWords(QT_TRANSLATE_NOOP("FileProblem", "a folder"))
         : S_ISREG(mode)              ? kindWords(QT_TRANSLATE_NOOP("FileProblem", "a regular file"))
         : S_ISFIFO(mode)             ? kindWords(QT_TRANSLATE_NOOP("FileProblem", "a FIFO"))

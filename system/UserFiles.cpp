@@ -26,21 +26,27 @@ QByteArray encoded(const QString &path)
 // How a problem's sentence names a file: "it" for the one asked for.
 Words named(const QString &path, const QString &asked)
 {
-    if (path != asked)
+    if (path != asked) {
+        //: A file named by its path, which begins the sentence that says what is wrong with it.
         return Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "\"%1\""), {path});
-    //: The file asked for, which the sentence before names by its path.
+    }
+    //: The file asked for, which the sentence before names by its path; it
+    //: begins the sentence that says what is wrong with it.
     return Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "it"));
 }
 
 Words theFile()
 {
-    //: The file asked for, which the sentence before names by its path: "the file is not writable".
+    //: The file asked for, which the sentence before names by its path, in
+    //: "the file is not writable".
     return Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "the file"));
 }
 
 // The folder of the file that a link leads to.
 Words folderOf(const QString &path)
 {
+    //: The folder of a file that a symbolic link leads to, which begins the
+    //: sentence that says what is wrong with it.
     return Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "the folder of \"%1\""), {path});
 }
 
@@ -138,7 +144,8 @@ const char *const NotWritable = QT_TRANSLATE_NOOP("FileProblem", "%1 is not writ
 
 FileRefusal readyFolder(const QString &folder)
 {
-    //: The folder of the file that the sentence before names by its path.
+    //: The folder of the file that the sentence before names by its path; it
+    //: begins the sentence that says what is wrong with it.
     return readyFolder(folder, Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "its folder")));
 }
 

@@ -36,7 +36,7 @@ OurFolder ourFolder(XdgFolder which, FolderUse use)
         }
         folder.path = config + QLatin1StringView("/autostart");
         if (use == FolderUse::Write) {
-            //: A folder named by its path: the subject of the sentence that says what is wrong with it.
+            //: A folder named by its path, which begins the sentence that says what is wrong with it.
             folder.problem = readyFolder(config, Words("XdgFolders", QT_TRANSLATE_NOOP("XdgFolders", "the folder \"%1\""), {config}));
             if (folder.problem.isEmpty())
                 folder.problem = readyFolder(folder.path);
