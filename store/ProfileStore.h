@@ -53,7 +53,7 @@ bool RemoveProfileData(const QString &application, const QString &key);
 struct ProfileOutcome {
     bool done = false; // what WriteProfileData or QueryProfileData give
     QString fileName; // the profile file
-    Words problem; // why the file could not be written or read, in plain words, English on stderr; empty when it could
+    Words problem; // why the file could not be written or read, in plain words (English on stderr); empty when it could
 };
 ProfileOutcome WriteProfileEntry(const QString &application, const QString &key, const void *data, qint32 length);
 ProfileOutcome QueryProfileEntry(const QString &application, const QString &key, void *buffer, qint32 &length);

@@ -21,9 +21,9 @@
 // The reads and writes themselves are those of PrivateFiles: this adds the
 // following of links and the checks of the folders.
 
-// Why a file cannot be used, in a sentence that names the file as it was asked
-// for "it": "it is a FIFO, not a regular file", "\"/home/u/dots/x\" is not
-// writable"; empty when nothing is wrong.
+// Why a file cannot be used, in a sentence that calls the file asked for "it"
+// and any other by its path: "it is a FIFO, not a regular file",
+// "\"/home/u/dots/x\" is not writable"; empty when nothing is wrong.
 using FileRefusal = Words;
 
 // Enough for a dotfiles manager's link to a link; more is a loop.

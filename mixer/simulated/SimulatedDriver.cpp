@@ -221,8 +221,8 @@ bool SimulatedDriver::isStillInPlace()
     if (m_folder.isInPlace())
         return true;
     // Whatever stands at the path now was never checked: nothing more goes
-    // there, and the values read last stay as they are.
-    // Said on stderr alone, so not marked for translation.
+    // there, and the values read last stay as they are. Said on stderr alone,
+    // so not marked for translation.
     keepInMemory(FileProblem("%1 was removed or replaced"));
     return false;
 }
