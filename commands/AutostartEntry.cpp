@@ -156,13 +156,13 @@ bool writeAutostartEntry(const QByteArrayList &cardArguments, const std::optiona
     // Whatever lies in the folder runs at login: it must be the user's own, and
     // no one else may put or replace a file there.
     if (const FileRefusal problem = ourFolder(XdgFolder::Autostart, FolderUse::Write).problem; !problem.isEmpty()) {
-        reportFailure(QStringLiteral("write"), problem);
+        reportFailure(QStringLiteral("write"), problem.english());
         return false;
     }
     const FileRefusal problem = replaceUserFile(autostartEntryPath(), EntryLimitKiB, Durability::Flushed,
                                                 [&text](const QByteArray &) { return text; });
     if (!problem.isEmpty()) {
-        reportFailure(QStringLiteral("write"), problem);
+        reportFailure(QStringLiteral("write"), problem.english());
         return false;
     }
     return true;
@@ -171,7 +171,7 @@ bool writeAutostartEntry(const QByteArrayList &cardArguments, const std::optiona
 bool removeAutostartEntry()
 {
     if (const FileRefusal problem = removeUserFile(autostartEntryPath(), EntryLimitKiB); !problem.isEmpty()) {
-        reportFailure(QStringLiteral("remove"), problem);
+        reportFailure(QStringLiteral("remove"), problem.english());
         return false;
     }
     return true;
@@ -181,7 +181,7 @@ AutostartState readAutostartEntry()
 {
     const UserFileRead read = readUserFile(autostartEntryPath(), EntryLimitKiB);
     if (!read.problem.isEmpty()) {
-        reportFailure(QStringLiteral("read"), read.problem);
+        reportFailure(QStringLiteral("read"), read.problem.english());
         AutostartState refused;
         refused.refused = true;
         return refused;

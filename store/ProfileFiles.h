@@ -22,7 +22,7 @@ inline constexpr int ProfileLimitKiB = 1024;
 // when it is an absolute path, else ~/.config.
 QString profileFilePath(const QString &application);
 
-// What the file holds, or why it cannot be read, in words that follow its name.
+// What the file holds, or why it cannot be read (see FileRefusal).
 using ProfileRead = UserFileRead;
 ProfileRead readProfileFile(const QString &path);
 
@@ -34,7 +34,7 @@ inline constexpr std::chrono::milliseconds ProfileLockPatience{1000};
 // nothing to change, and replaces it whole, flushed to the disk, under the lock
 // <path>.lock, waited for at most lockPatience. A file over the size bound is
 // left as it is, and so is one that the change would take past it. The
-// problem, in words that follow the file's name; empty when the file holds the
-// change now, or there was nothing to change.
-QString changeProfileFile(const QString &path, const std::function<bool(ProfileIni &)> &edit,
-                          std::chrono::milliseconds lockPatience = ProfileLockPatience);
+// problem, in a sentence that calls the file "it" (see FileRefusal); empty when
+// the file holds the change now, or there was nothing to change.
+FileRefusal changeProfileFile(const QString &path, const std::function<bool(ProfileIni &)> &edit,
+                              std::chrono::milliseconds lockPatience = ProfileLockPatience);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "store/ProfileIni.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -43,6 +45,21 @@ qsizetype positionBeforeOf(const Splices &splices, qsizetype position)
         shift += splice.text.size() - (splice.to - splice.from);
     }
     return position - shift;
+}
+
+Words said(const char *pattern, const QList<Words::Part> &parts = {})
+{
+    return Words("ProfileIni", pattern, parts);
+}
+
+Words noReadBack()
+{
+    return said(QT_TRANSLATE_NOOP("ProfileIni", "the changed entry would not read back from it"));
+}
+
+Words emptyKey()
+{
+    return said(QT_TRANSLATE_NOOP("ProfileIni", "an empty key names no entry"));
 }
 }
 
@@ -237,7 +254,7 @@ ProfileIni::Change ProfileIni::setBytes(const QString &key, const QByteArray &by
 {
     const QString normal = normalizedProfileKey(key);
     if (normal.isEmpty())
-        return {false, QStringLiteral("an empty key names no entry")};
+        return {false, emptyKey()};
     const Goal goal{normal, bytes};
     if (const IniLine *const current = winner(normal)) {
         const IniValue value = valueOf(*current);
@@ -277,7 +294,7 @@ ProfileIni::Change ProfileIni::remove(const QString &key)
 {
     const QString normal = normalizedProfileKey(key);
     if (normal.isEmpty())
-        return {false, QStringLiteral("an empty key names no entry")};
+        return {false, emptyKey()};
     const std::vector<std::size_t> removed = entriesOf(normal);
     if (removed.empty())
         return {};
@@ -322,7 +339,7 @@ ProfileIni::Change ProfileIni::changed(const std::vector<Splice> &splices, const
     text += QByteArrayView(m_text).sliced(from);
     // A change adds three lines at most: a blank one, a section's and the entry's.
     ProfileIni after(std::move(text), m_lines.lines.size() + 3);
-    QString problem = goalMissed(after, goal, splices);
+    Words problem = goalMissed(after, goal, splices);
     if (problem.isEmpty())
         problem = alteration(after, splices, replaced);
     if (!problem.isEmpty())
@@ -331,7 +348,7 @@ ProfileIni::Change ProfileIni::changed(const std::vector<Splice> &splices, const
     return {true, {}};
 }
 
-QString ProfileIni::goalMissed(const ProfileIni &after, const Goal &goal, const std::vector<Splice> &splices) const
+Words ProfileIni::goalMissed(const ProfileIni &after, const Goal &goal, const std::vector<Splice> &splices) const
 {
     if (goal.bytes) {
         // Read as entry() reads it, but for the line's number, which costs a pass over the text.
@@ -348,16 +365,19 @@ QString ProfileIni::goalMissed(const ProfileIni &after, const Goal &goal, const 
     const auto hiding = [](const IniLines &lines, qsizetype from) {
         return !lines.lines.empty() && lines.lines.back().openQuote && lines.lines.back().first < from;
     };
-    const auto hidden = QStringLiteral("%1 opens a quote that is never closed, which would hide the entry \"%2\"");
+    const auto hidden = [&goal](const Words &quote) {
+        return said(QT_TRANSLATE_NOOP("ProfileIni", "%1 opens a quote that is never closed, which would hide the entry \"%2\""),
+                    {quote, goal.key});
+    };
     if (hiding(m_lines, splices.back().from)) {
         const IniLine &quote = m_lines.lines.back();
-        return hidden.arg(described(quote, lineNumber(quote.first)), goal.key);
+        return hidden(described(quote, lineNumber(quote.first)));
     }
     if (hiding(after.m_lines, after.m_text.size())) {
         const IniLine &quote = after.m_lines.lines.back();
-        return hidden.arg(after.described(quote, lineNumber(positionBeforeOf(splices, quote.first))), goal.key);
+        return hidden(after.described(quote, lineNumber(positionBeforeOf(splices, quote.first))));
     }
-    return QStringLiteral("the changed entry would not read back from it");
+    return noReadBack();
 }
 
 bool ProfileIni::sameLine(const IniLine &line, const ProfileIni &after, const IniLine &now, qsizetype shift) const
@@ -420,7 +440,7 @@ bool ProfileIni::sameReading(const IniLine &line, const ProfileIni &after, const
 // Walks the lines before and after the change side by side: the lines that
 // the splices took out and wrote may differ, every other line must be the
 // same, moved by what the splices before it added or took out.
-QString ProfileIni::alteration(const ProfileIni &after, const std::vector<Splice> &splices, const std::vector<std::size_t> &replaced) const
+Words ProfileIni::alteration(const ProfileIni &after, const std::vector<Splice> &splices, const std::vector<std::size_t> &replaced) const
 {
     const std::vector<IniLine> &lines = m_lines.lines;
     const std::vector<IniLine> &nowLines = after.m_lines.lines;
@@ -456,7 +476,7 @@ QString ProfileIni::alteration(const ProfileIni &after, const std::vector<Splice
             // Only the changed entry and the section header before it are written.
             const IniLine &now = nowLines[nowAt];
             if (now.openQuote || now.unclosed || (now.kind != IniLine::Kind::Entry && now.kind != IniLine::Kind::Section))
-                return QStringLiteral("the changed entry would not read back from it");
+                return noReadBack();
             ++nowAt;
             continue;
         }
@@ -476,25 +496,28 @@ QString ProfileIni::alteration(const ProfileIni &after, const std::vector<Splice
         if (surfaced) {
             const IniLine &now = nowLines[nowAt];
             const qsizetype number = lineNumber(positionBeforeOf(splices, now.first));
-            return QStringLiteral("the change would bring out %1, which a quote that is never closed hides now").arg(after.described(now, number));
+            return said(QT_TRANSLATE_NOOP("ProfileIni", "the change would bring out %1, which a quote that is never closed hides now"),
+                        {after.described(now, number)});
         }
-        return QStringLiteral("the change would alter how %1 reads").arg(described(lines[at], lineNumber(lines[at].first)));
+        return said(QT_TRANSLATE_NOOP("ProfileIni", "the change would alter how %1 reads"), {described(lines[at], lineNumber(lines[at].first))});
     }
     return {};
 }
 
-QString ProfileIni::described(const IniLine &line, qsizetype number) const
+// A line of the file, as a sentence names it.
+Words ProfileIni::described(const IniLine &line, qsizetype number) const
 {
     switch (line.kind) {
     case IniLine::Kind::Entry:
-        return QStringLiteral("its entry \"%1\" on line %2").arg(fullKeyOf(line)).arg(number);
+        //: A line of the profile file, the subject of the sentence that it is put in.
+        return said(QT_TRANSLATE_NOOP("ProfileIni", "its entry \"%1\" on line %2"), {fullKeyOf(line), number});
     case IniLine::Kind::Section:
-        return QStringLiteral("its section on line %1").arg(number);
+        return said(QT_TRANSLATE_NOOP("ProfileIni", "its section on line %1"), {number});
     case IniLine::Kind::Comment:
     case IniLine::Kind::Other:
         break;
     }
-    return QStringLiteral("its line %1").arg(number);
+    return said(QT_TRANSLATE_NOOP("ProfileIni", "its line %1"), {number});
 }
 
 QString normalizedProfileKey(const QString &key)

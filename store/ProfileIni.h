@@ -2,6 +2,7 @@
 #pragma once
 
 #include "store/IniLines.h"
+#include "system/Words.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -53,7 +54,7 @@ public:
 
     struct Change {
         bool changed = false;
-        QString problem; // why the text was left as it was; empty when the change was made or needed none
+        Words problem; // why the text was left as it was; empty when the change was made or needed none
     };
     // Rewrites the entry that QSettings reads under key, or adds one at the end
     // of its section (or of the text, in a new section).
@@ -97,11 +98,11 @@ private:
     QByteArray separatorAtEnd(const QByteArray &lineEnd) const;
 
     Change changed(const std::vector<Splice> &splices, const std::vector<std::size_t> &replaced, const Goal &goal);
-    QString goalMissed(const ProfileIni &after, const Goal &goal, const std::vector<Splice> &splices) const;
-    QString alteration(const ProfileIni &after, const std::vector<Splice> &splices, const std::vector<std::size_t> &replaced) const;
+    Words goalMissed(const ProfileIni &after, const Goal &goal, const std::vector<Splice> &splices) const;
+    Words alteration(const ProfileIni &after, const std::vector<Splice> &splices, const std::vector<std::size_t> &replaced) const;
     bool sameLine(const IniLine &line, const ProfileIni &after, const IniLine &now, qsizetype shift) const;
     bool sameReading(const IniLine &line, const ProfileIni &after, const IniLine &now, qsizetype shift) const;
-    QString described(const IniLine &line, qsizetype number) const;
+    Words described(const IniLine &line, qsizetype number) const;
     qsizetype lineNumber(qsizetype position) const;
 
     QByteArray m_text;

@@ -6,6 +6,7 @@
 #include "store/ProfileIni.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <cstring>
 
@@ -18,7 +19,7 @@ ProfileOutcome reported(ProfileOutcome outcome, Access access)
     if (!outcome.problem.isEmpty()) {
         const QString line = access == Access::Read ? QStringLiteral("cannot load the profile from \"%1\": %2")
                                                     : QStringLiteral("cannot save the profile to \"%1\": %2");
-        sayLine(line.arg(outcome.fileName, outcome.problem).toLocal8Bit());
+        sayLine(line.arg(outcome.fileName, outcome.problem.english()).toLocal8Bit());
     }
     return outcome;
 }
@@ -27,7 +28,7 @@ ProfileOutcome reported(ProfileOutcome outcome, Access access)
 struct ReadProfile {
     QString fileName;
     ProfileIni ini;
-    QString problem;
+    Words problem;
 };
 
 ReadProfile readProfile(const QString &application)
@@ -44,7 +45,7 @@ ReadProfile readProfile(const QString &application)
 ProfileOutcome changeProfile(const QString &application, const std::function<ProfileIni::Change(ProfileIni &)> &edit)
 {
     ProfileOutcome outcome{false, profileFilePath(application), {}};
-    QString refusal;
+    Words refusal;
     outcome.problem = changeProfileFile(outcome.fileName, [&](ProfileIni &ini) {
         const ProfileIni::Change change = edit(ini);
         refusal = change.problem;
@@ -84,7 +85,8 @@ ProfileOutcome QueryProfileEntry(const QString &application, const QString &key,
     // caller's record would be worse than none.
     const ProfileIni::Entry entry = profile.ini.entry(key);
     if (entry.state == ProfileIni::State::Malformed) {
-        outcome.problem = QStringLiteral("its entry \"%1\" on line %2 is malformed").arg(normalizedProfileKey(key)).arg(entry.line);
+        outcome.problem = Words("ProfileStore", QT_TRANSLATE_NOOP("ProfileStore", "its entry \"%1\" on line %2 is malformed"),
+                                {normalizedProfileKey(key), entry.line});
         return reported(outcome, Access::Read);
     }
     if (entry.state != ProfileIni::State::Bytes || entry.bytes.size() != capacity)

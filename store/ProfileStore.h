@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "system/Words.h"
+
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
@@ -51,7 +53,7 @@ bool RemoveProfileData(const QString &application, const QString &key);
 struct ProfileOutcome {
     bool done = false; // what WriteProfileData or QueryProfileData give
     QString fileName; // the profile file
-    QString problem; // why the file could not be written or read, in plain words; empty when it could
+    Words problem; // why the file could not be written or read, in plain words (English on stderr); empty when it could
 };
 ProfileOutcome WriteProfileEntry(const QString &application, const QString &key, const void *data, qint32 length);
 ProfileOutcome QueryProfileEntry(const QString &application, const QString &key, void *buffer, qint32 &length);

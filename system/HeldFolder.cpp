@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "system/HeldFolder.h"
 
-#include "system/StderrLine.h"
-
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +12,7 @@
 
 HeldFolder HeldFolder::open(const QString &path, FileProblem &problem)
 {
-    problem.clear();
+    problem = {};
     HeldFolder folder;
     // O_NOFOLLOW: a link at the path is refused, not followed.
     FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -25,12 +23,12 @@ HeldFolder HeldFolder::open(const QString &path, FileProblem &problem)
         // A link, a file, ...: said as the check of the path says it.
         problem = privateFolderProblem(path);
         if (problem.isEmpty())
-            problem = FileProblem("cannot be opened: ") + errorText(error);
+            problem = FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be opened: %2"), {Words::systemError(error)});
         return folder;
     }
     struct stat status;
     if (::fstat(fd.get(), &status) != 0) {
-        problem = FileProblem("cannot be examined: ") + errorText(errno);
+        problem = FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be examined: %2"), {Words::systemError(errno)});
         return folder;
     }
     problem = privateFolderProblem(status);

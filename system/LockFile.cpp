@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "system/LockFile.h"
 
-#include "system/StderrLine.h"
-
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -54,10 +52,11 @@ FileProblem LockFile::open(int folder)
 {
     FileDescriptor fd(::openat(folder, m_name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
     if (!fd.isOpen())
-        return errno == ELOOP ? FileProblem("is a symbolic link") : FileProblem("cannot be opened: ") + errorText(errno);
+        return errno == ELOOP ? FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 is a symbolic link"))
+                              : FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be opened: %2"), {Words::systemError(errno)});
     struct stat status;
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return "is not a regular file";
+        return FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 is not a regular file"));
     m_fd = std::move(fd);
     return {};
 }
@@ -77,7 +76,7 @@ FileProblem LockFile::acquire(int folder, std::chrono::milliseconds patience)
             return {};
         }
         if (error != EWOULDBLOCK)
-            return FileProblem("cannot be locked: ") + errorText(error);
+            return FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be locked: %2"), {Words::systemError(error)});
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
             if (!m_ranOutAfter)
@@ -90,7 +89,7 @@ FileProblem LockFile::acquire(int folder, std::chrono::milliseconds patience)
 
 FileProblem LockFile::stuckFor(std::chrono::milliseconds patience)
 {
-    return "stayed locked by another program for " + QByteArray::number(qlonglong(patience.count())) + " ms";
+    return FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 stayed locked by another program for %2 ms"), {qlonglong(patience.count())});
 }
 
 void LockFile::release()

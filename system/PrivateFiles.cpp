@@ -4,6 +4,7 @@
 #include "system/StderrLine.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -27,22 +28,42 @@ std::int64_t nanoseconds(const timespec &time)
     return std::int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-FileProblem failed(const char *what, int error)
+// A pattern whose %2 is the C library's text of the error.
+FileProblem failed(const char *pattern, int error)
 {
-    return FileProblem(what) + ": " + errorText(error);
+    return FileProblem(pattern, {Words::systemError(error)});
+}
+
+Words kindWords(const char *kind)
+{
+    return Words("FileProblem", kind);
 }
 }
 
-FileProblem wrongKind(const unsigned mode, const char *wanted)
+FileProblem::FileProblem(const char *pattern, const QList<Words::Part> &parts)
+    : m_pattern(pattern)
+    , m_parts(parts)
 {
-    const char *kind = S_ISDIR(mode) ? "a folder"
-        : S_ISREG(mode)              ? "a regular file"
-        : S_ISFIFO(mode)             ? "a FIFO"
-        : S_ISCHR(mode)              ? "a character device"
-        : S_ISBLK(mode)              ? "a block device"
-        : S_ISSOCK(mode)             ? "a socket"
-                                     : "of an unknown kind";
-    return FileProblem("is ") + kind + ", not " + wanted;
+}
+
+Words FileProblem::about(const Words::Part &file) const
+{
+    return Words("FileProblem", m_pattern, QList<Words::Part>{file} + m_parts);
+}
+
+FileProblem wrongKind(const unsigned mode, FileKind wanted)
+{
+    //: What stands at the place of a file or folder, for %2 of "%1 is %2, not a folder".
+    const Words kind = S_ISDIR(mode) ? kindWords(QT_TRANSLATE_NOOP("FileProblem", "a folder"))
+        : S_ISREG(mode)              ? kindWords(QT_TRANSLATE_NOOP("FileProblem", "a regular file"))
+        : S_ISFIFO(mode)             ? kindWords(QT_TRANSLATE_NOOP("FileProblem", "a FIFO"))
+        : S_ISCHR(mode)              ? kindWords(QT_TRANSLATE_NOOP("FileProblem", "a character device"))
+        : S_ISBLK(mode)              ? kindWords(QT_TRANSLATE_NOOP("FileProblem", "a block device"))
+        : S_ISSOCK(mode)             ? kindWords(QT_TRANSLATE_NOOP("FileProblem", "a socket"))
+                                     : kindWords(QT_TRANSLATE_NOOP("FileProblem", "of an unknown kind"));
+    // One pattern for each kind wanted: a language may say "not" in the kind's own gender.
+    return wanted == FileKind::Folder ? FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 is %2, not a folder"), {kind})
+                                      : FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 is %2, not a regular file"), {kind});
 }
 
 namespace
@@ -99,20 +120,21 @@ FileProblem privateFolderProblem(const QString &folder)
 {
     struct stat status;
     if (::lstat(QFile::encodeName(folder).constData(), &status) != 0)
-        return errno == ENOENT ? FileProblem() : failed("cannot be examined", errno);
+        return errno == ENOENT ? FileProblem() : failed(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be examined: %2"), errno);
     return privateFolderProblem(status);
 }
 
 FileProblem privateFolderProblem(const struct stat &status)
 {
     if (S_ISLNK(status.st_mode))
-        return "is a symbolic link";
+        return FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 is a symbolic link"));
     if (!S_ISDIR(status.st_mode))
-        return wrongKind(status.st_mode, "a folder");
+        return wrongKind(status.st_mode, FileKind::Folder);
     if (status.st_uid != ::geteuid())
-        return "belongs to another user (uid " + QByteArray::number(status.st_uid) + ')';
+        return FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 belongs to another user (uid %2)"), {status.st_uid});
     if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return "is open to other users (mode 0" + QByteArray::number(status.st_mode & 07777, 8) + ')';
+        return FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 is open to other users (mode 0%2)"),
+                           {QString::number(status.st_mode & 07777, 8)});
     return {};
 }
 
@@ -123,21 +145,24 @@ FileProblem makeFolder(const QString &folder)
     // a moment later could take another user's file in between.
     if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST)
         return {};
+    const char *const notCreated = QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be created: %2");
     if (errno != ENOENT)
-        return failed("cannot be created", errno);
+        return failed(notCreated, errno);
     // A missing parent is made first, the same way; one that is there is left as it is.
     const QString parent = QFileInfo(folder).path();
     if (parent == folder)
-        return failed("cannot be created", ENOENT);
+        return failed(notCreated, ENOENT);
     if (const FileProblem problem = makeFolder(parent); !problem.isEmpty())
         return problem;
     if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST)
         return {};
-    return failed("cannot be created", errno);
+    return failed(notCreated, errno);
 }
 
 SmallFile readSmallRegularFile(int folder, const QByteArray &name, int maxKiB)
 {
+    const char *const notRead = QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be read: %2");
+    const auto tooLarge = [maxKiB] { return FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 is larger than %2 KiB"), {maxKiB}); };
     SmallFile file;
     // No blocking open: a FIFO would otherwise wait for a writer that never comes.
     FileDescriptor fd(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -145,29 +170,29 @@ SmallFile readSmallRegularFile(int folder, const QByteArray &name, int maxKiB)
         const int error = errno;
         file.stamp = stampOf(folder, name);
         if (error == ELOOP)
-            file.problem = "is a symbolic link";
+            file.problem = FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 is a symbolic link"));
         else if (error != ENOENT)
-            file.problem = failed("cannot be read", error);
+            file.problem = failed(notRead, error);
         return file;
     }
 
     struct stat status;
     if (::fstat(fd.get(), &status) != 0) {
-        file.problem = failed("cannot be read", errno);
+        file.problem = failed(notRead, errno);
         return file;
     }
     // The stamp of the very file that is looked at, so a replacement in between is noticed next time.
     file.stamp = FileStamp::of(status);
     const qsizetype limit = qsizetype(maxKiB) * 1024;
     if (!S_ISREG(status.st_mode)) {
-        file.problem = wrongKind(status.st_mode, "a regular file");
+        file.problem = wrongKind(status.st_mode, FileKind::RegularFile);
     } else if (status.st_size > limit) {
-        file.problem = "is larger than " + QByteArray::number(maxKiB) + " KiB";
+        file.problem = tooLarge();
     } else if (!readUpTo(fd.get(), file.content, limit + 1)) { // one more: a file that grew since fstat is noticed
-        file.problem = failed("cannot be read", errno);
+        file.problem = failed(notRead, errno);
         file.content.clear();
     } else if (file.content.size() > limit) {
-        file.problem = "is larger than " + QByteArray::number(maxKiB) + " KiB";
+        file.problem = tooLarge();
         file.content.clear();
     }
     file.file = std::move(fd);
@@ -263,13 +288,18 @@ void removeStaleSideFiles(int folder, const QByteArray &name)
 }
 }
 
+namespace
+{
+const char *const NotWritten = QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be written: %2");
+}
+
 FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &content, Durability durability, FileDescriptor *written)
 {
     removeStaleSideFiles(folder, name);
     QByteArray sideName;
     FileDescriptor fd = createSideFile(folder, name, sideName);
     if (!fd.isOpen())
-        return failed("cannot be written", errno);
+        return failed(NotWritten, errno);
 
     bool done = writeAll(fd.get(), content) && (durability == Durability::Cached || ::fsync(fd.get()) == 0);
     int error = errno;
@@ -285,13 +315,13 @@ FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &co
         // loss may bring the old file back. A file system that cannot flush a
         // folder (EINVAL) keeps it as well as it can.
         if (durability == Durability::Flushed && ::fsync(folder) != 0 && errno != EINVAL)
-            return failed("was replaced, but its folder cannot be flushed to the disk", errno);
+            return failed(QT_TRANSLATE_NOOP("FileProblem", "%1 was replaced, but its folder cannot be flushed to the disk: %2"), errno);
         return {};
     }
     if (done)
         error = errno;
     ::unlinkat(folder, sideName.constData(), 0);
-    return failed("cannot be written", error);
+    return failed(NotWritten, error);
 }
 
 FileProblem replaceFile(const QString &path, const QByteArray &content, Durability durability)
@@ -299,6 +329,6 @@ FileProblem replaceFile(const QString &path, const QByteArray &content, Durabili
     const QFileInfo file(path);
     const FileDescriptor folder(::open(QFile::encodeName(file.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen())
-        return failed("cannot be written", errno);
+        return failed(NotWritten, errno);
     return replaceFile(folder.get(), QFile::encodeName(file.fileName()), content, durability);
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "system/FileDescriptor.h"
+#include "system/Words.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -16,9 +18,25 @@ struct stat;
 // block the caller or flood its memory. Files are named by a path, or relative
 // to the descriptor of their folder, held open (see HeldFolder).
 
-// Why a file could not be used, worded to follow its name ("is a symbolic
-// link"); empty when nothing went wrong.
-using FileProblem = QByteArray;
+// Why a file could not be used: a clause about the file, whose subject, %1, is
+// the file as whoever says the clause names it ("%1 is a symbolic link"), its
+// pattern marked with QT_TRANSLATE_NOOP("FileProblem", ...); empty when
+// nothing went wrong.
+class FileProblem
+{
+public:
+    FileProblem() = default;
+    // The parts are the pattern's %2, %3, ...
+    explicit FileProblem(const char *pattern, const QList<Words::Part> &parts = {});
+
+    bool isEmpty() const { return m_pattern == nullptr; }
+    // The clause about the file so named: a path, or words ("it").
+    Words about(const Words::Part &file) const;
+
+private:
+    const char *m_pattern = nullptr;
+    QList<Words::Part> m_parts;
+};
 
 // What identifies one version of a file: a rename gives a new inode, an edit in
 // place a new time or size. An inode number is unique only while its file
@@ -39,9 +57,10 @@ std::optional<FileStamp> stampOf(int folder, const QByteArray &name);
 // The same at a path.
 std::optional<FileStamp> stampOf(const QString &path);
 
+enum class FileKind { Folder, RegularFile };
 // What is wrong with a file of the kind in mode where wanted was expected:
-// "is a FIFO, not a regular file".
-FileProblem wrongKind(unsigned mode, const char *wanted);
+// "%1 is a FIFO, not a regular file".
+FileProblem wrongKind(unsigned mode, FileKind wanted);
 
 // Why an existing folder cannot hold private files: a link, no folder, another
 // user's, or open to group or others. Empty when it is fine or not there at all.

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "system/UserFiles.h"
 
-#include "system/StderrLine.h"
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,20 +20,45 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
-QString words(const QByteArray &problem)
-{
-    return QString::fromLocal8Bit(problem);
-}
+// The sentences that say what is wrong with a file begin with the file or
+// folder that they are about: in the window, after a colon and a line break.
 
 // How a problem's sentence names a file: "it" for the one asked for.
-QString named(const QString &path, const QString &asked)
+Words named(const QString &path, const QString &asked)
 {
-    return path == asked ? QStringLiteral("it") : QLatin1Char('"') + path + QLatin1Char('"');
+    if (path != asked) {
+        //: A file named by its path, which begins the sentence that says what is wrong with it.
+        return Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "\"%1\""), {path});
+    }
+    //: The file asked for, which the sentence before names by its path; it
+    //: begins the sentence that says what is wrong with it.
+    return Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "it"));
 }
 
-QString othersLink(const QString &link, const QString &asked, uid_t owner)
+Words theFile()
 {
-    return named(link, asked) + QStringLiteral(" is a symbolic link of another user (uid %1), which is not followed").arg(owner);
+    //: The file asked for, which the sentence before names by its path, in
+    //: "the file is not writable".
+    return Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "the file"));
+}
+
+// The folder of the file that a link leads to.
+Words folderOf(const QString &path)
+{
+    //: The folder of a file that a symbolic link leads to, which begins the
+    //: sentence that says what is wrong with it.
+    return Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "the folder of \"%1\""), {path});
+}
+
+Words othersLink(const QString &link, const QString &asked, uid_t owner)
+{
+    return Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "%1 is a symbolic link of another user (uid %2), which is not followed"),
+                 {named(link, asked), owner});
+}
+
+FileProblem systemProblem(const char *pattern, int error)
+{
+    return FileProblem(pattern, {Words::systemError(error)});
 }
 
 // What the asked name leads to, following only the user's own links.
@@ -53,7 +76,7 @@ Target followOwnLinks(const QString &asked)
     for (int links = 0;; ++links) {
         if (::lstat(encoded(target.path).constData(), &target.status) != 0) {
             if (errno != ENOENT && errno != ENOTDIR)
-                target.problem = named(target.path, asked) + QStringLiteral(" cannot be examined: ") + words(errorText(errno));
+                target.problem = systemProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be examined: %2"), errno).about(named(target.path, asked));
             return target;
         }
         if (!S_ISLNK(target.status.st_mode)) {
@@ -65,13 +88,14 @@ Target followOwnLinks(const QString &asked)
             return target;
         }
         if (links == MaxOwnLinks) {
-            target.problem = named(asked, asked) + QStringLiteral(" leads through more than %1 symbolic links").arg(MaxOwnLinks);
+            target.problem = Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "%1 leads through more than %2 symbolic links"),
+                                   {named(asked, asked), MaxOwnLinks});
             return target;
         }
         QByteArray next(PATH_MAX, '\0');
         const ssize_t length = ::readlink(encoded(target.path).constData(), next.data(), std::size_t(next.size()));
         if (length < 0) {
-            target.problem = named(target.path, asked) + QStringLiteral(" cannot be followed: ") + words(errorText(errno));
+            target.problem = systemProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be followed: %2"), errno).about(named(target.path, asked));
             return target;
         }
         next.resize(length);
@@ -94,7 +118,8 @@ bool isTooLarge(const Target &target, int maxKiB)
 // replacing it would lose what it holds.
 FileRefusal tooLargeProblem(const Target &target, const QString &asked, int maxKiB)
 {
-    return named(target.path, asked) + QStringLiteral(" is %1 bytes, over the bound of %2 KiB").arg(target.status.st_size).arg(maxKiB);
+    return Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "%1 is %2 bytes, over the bound of %3 KiB"),
+                 {named(target.path, asked), target.status.st_size, maxKiB});
 }
 
 bool mayWrite(const QString &path)
@@ -104,30 +129,39 @@ bool mayWrite(const QString &path)
 
 // Other users could replace a file in a folder they may write into, or plant a
 // link there, between any check and the write.
-FileRefusal openFolderProblem(const QString &folder)
+FileProblem openFolderProblem(const QString &folder)
 {
     struct stat status;
     if (::stat(encoded(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
         return {};
     if ((status.st_mode & (S_IWGRP | S_IWOTH)) == 0)
         return {};
-    return QStringLiteral("is open to other users (mode 0%1)").arg(status.st_mode & 07777, 0, 8);
-}
+    return FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 is open to other users (mode 0%2)"), {QString::number(status.st_mode & 07777, 8)});
 }
 
-FileRefusal readyFolder(const QString &folder, const QString &named)
+const char *const NotWritable = QT_TRANSLATE_NOOP("FileProblem", "%1 is not writable");
+}
+
+FileRefusal readyFolder(const QString &folder)
+{
+    //: The folder of the file that the sentence before names by its path; it
+    //: begins the sentence that says what is wrong with it.
+    return readyFolder(folder, Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "its folder")));
+}
+
+FileRefusal readyFolder(const QString &folder, const Words &named)
 {
     // With mode 0700, as the XDG rules make a configuration folder, and so are
     // its missing parents; a link that leads nowhere is no folder made.
     if (!QFileInfo(folder).isDir() && (!makeFolder(folder).isEmpty() || !QFileInfo(folder).isDir()))
-        return named + QStringLiteral(" cannot be created");
+        return FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be created")).about(named);
     struct stat status;
     if (::stat(encoded(folder).constData(), &status) == 0 && status.st_uid != ::geteuid())
-        return named + QStringLiteral(" belongs to another user (uid %1)").arg(status.st_uid);
-    if (const FileRefusal problem = openFolderProblem(folder); !problem.isEmpty())
-        return named + QLatin1Char(' ') + problem;
+        return FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 belongs to another user (uid %2)"), {status.st_uid}).about(named);
+    if (const FileProblem problem = openFolderProblem(folder); !problem.isEmpty())
+        return problem.about(named);
     if (!mayWrite(folder))
-        return named + QStringLiteral(" is not writable");
+        return FileProblem(NotWritable).about(named);
     return {};
 }
 
@@ -137,13 +171,13 @@ UserFileRead readUserFile(const QString &path, int maxKiB)
     if (!target.problem.isEmpty() || !target.exists)
         return {{}, target.problem};
     if (!S_ISREG(target.status.st_mode))
-        return {{}, named(target.path, path) + QLatin1Char(' ') + words(wrongKind(target.status.st_mode, "a regular file"))};
+        return {{}, wrongKind(target.status.st_mode, FileKind::RegularFile).about(named(target.path, path))};
     if (isTooLarge(target, maxKiB))
         return {{}, tooLargeProblem(target, path, maxKiB)};
     // Opened without following a link and without waiting, should anything have taken its place since.
     const SmallFile file = readSmallRegularFile(target.path, maxKiB);
     if (!file.problem.isEmpty())
-        return {{}, named(target.path, path) + QLatin1Char(' ') + words(file.problem)};
+        return {{}, file.problem.about(named(target.path, path))};
     return {file.content, {}};
 }
 
@@ -155,15 +189,15 @@ FileRefusal replaceUserFile(const QString &path, int maxKiB, Durability durabili
         return target.problem;
     const QString targetFolder = QFileInfo(target.path).path();
     if (target.exists && !S_ISREG(target.status.st_mode))
-        return named(target.path, path) + QLatin1Char(' ') + words(wrongKind(target.status.st_mode, "a regular file"));
+        return wrongKind(target.status.st_mode, FileKind::RegularFile).about(named(target.path, path));
     if (target.path != path) {
-        if (const FileRefusal problem = openFolderProblem(targetFolder); !problem.isEmpty())
-            return QStringLiteral("the folder of \"%1\" %2").arg(target.path, problem);
+        if (const FileProblem problem = openFolderProblem(targetFolder); !problem.isEmpty())
+            return problem.about(folderOf(target.path));
     }
     if (target.exists && !mayWrite(target.path))
-        return target.path == path ? QStringLiteral("the file is not writable") : named(target.path, path) + QStringLiteral(" is not writable");
+        return FileProblem(NotWritable).about(target.path == path ? theFile() : named(target.path, path));
     if (target.path != path && !mayWrite(targetFolder))
-        return QStringLiteral("the folder of \"%1\" is not writable").arg(target.path);
+        return FileProblem(NotWritable).about(folderOf(target.path));
 
     if (isTooLarge(target, maxKiB))
         return tooLargeProblem(target, path, maxKiB);
@@ -171,7 +205,7 @@ FileRefusal replaceUserFile(const QString &path, int maxKiB, Durability durabili
     if (target.exists) {
         const SmallFile file = readSmallRegularFile(target.path, maxKiB);
         if (!file.problem.isEmpty())
-            return named(target.path, path) + QLatin1Char(' ') + words(file.problem);
+            return file.problem.about(named(target.path, path));
         old = file.content;
     }
     const std::optional<QByteArray> content = change(old);
@@ -179,9 +213,10 @@ FileRefusal replaceUserFile(const QString &path, int maxKiB, Durability durabili
         return {};
     // What the next read would refuse is never written.
     if (content->size() > bytesIn(maxKiB))
-        return QStringLiteral("the changed file would be %1 bytes, over the bound of %2 KiB").arg(content->size()).arg(maxKiB);
+        return Words("UserFiles", QT_TRANSLATE_NOOP("UserFiles", "the changed file would be %1 bytes, over the bound of %2 KiB"),
+                     {content->size(), maxKiB});
     if (const FileProblem problem = replaceFile(target.path, *content, durability); !problem.isEmpty())
-        return named(target.path, path) + QLatin1Char(' ') + words(problem);
+        return problem.about(named(target.path, path));
     return {};
 }
 
@@ -190,16 +225,18 @@ FileRefusal removeUserFile(const QString &path, int maxKiB)
     Target atPath;
     atPath.path = path;
     if (::lstat(encoded(path).constData(), &atPath.status) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? FileRefusal() : QStringLiteral("it cannot be examined: ") + words(errorText(errno));
+        return errno == ENOENT || errno == ENOTDIR
+            ? FileRefusal()
+            : systemProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be examined: %2"), errno).about(named(path, path));
     atPath.exists = true;
     const auto &status = atPath.status;
     if (S_ISLNK(status.st_mode) && status.st_uid != ::geteuid())
         return othersLink(path, path, status.st_uid);
     if (!S_ISLNK(status.st_mode) && !S_ISREG(status.st_mode))
-        return QStringLiteral("it ") + words(wrongKind(status.st_mode, "a regular file"));
+        return wrongKind(status.st_mode, FileKind::RegularFile).about(named(path, path));
     if (isTooLarge(atPath, maxKiB))
         return tooLargeProblem(atPath, path, maxKiB);
     if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT)
-        return QStringLiteral("it cannot be removed: ") + words(errorText(errno));
+        return systemProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be removed: %2"), errno).about(named(path, path));
     return {};
 }

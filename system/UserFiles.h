@@ -2,6 +2,7 @@
 #pragma once
 
 #include "system/PrivateFiles.h"
+#include "system/Words.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,10 +21,10 @@
 // The reads and writes themselves are those of PrivateFiles: this adds the
 // following of links and the checks of the folders.
 
-// Why a file cannot be used, in words that follow the name it was asked for:
-// "it is a FIFO, not a regular file", "\"/home/u/dots/x\" is not writable";
-// empty when nothing is wrong.
-using FileRefusal = QString;
+// Why a file cannot be used, in a sentence that calls the file asked for "it"
+// and any other by its path: "it is a FIFO, not a regular file",
+// "\"/home/u/dots/x\" is not writable"; empty when nothing is wrong.
+using FileRefusal = Words;
 
 // Enough for a dotfiles manager's link to a link; more is a loop.
 inline constexpr int MaxOwnLinks = 8;
@@ -31,8 +32,9 @@ inline constexpr int MaxOwnLinks = 8;
 // Makes folder when it is missing, as makeFolder() does (mode 0700 from the
 // start, its missing parents too), and says why no file of ours may be written
 // there: it cannot be made, is another user's, is open to others for writing,
-// or is not writable. named is how the words call it.
-FileRefusal readyFolder(const QString &folder, const QString &named = QStringLiteral("its folder"));
+// or is not writable. named is how the words call it: "its folder" unless given.
+FileRefusal readyFolder(const QString &folder);
+FileRefusal readyFolder(const QString &folder, const Words &named);
 
 struct UserFileRead {
     QByteArray content; // empty when there is no file

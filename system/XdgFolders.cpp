@@ -4,6 +4,7 @@
 #include "system/StderrLine.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -35,7 +36,8 @@ OurFolder ourFolder(XdgFolder which, FolderUse use)
         }
         folder.path = config + QLatin1StringView("/autostart");
         if (use == FolderUse::Write) {
-            folder.problem = readyFolder(config, QStringLiteral("the folder \"%1\"").arg(config));
+            //: A folder named by its path, which begins the sentence that says what is wrong with it.
+            folder.problem = readyFolder(config, Words("XdgFolders", QT_TRANSLATE_NOOP("XdgFolders", "the folder \"%1\""), {config}));
             if (folder.problem.isEmpty())
                 folder.problem = readyFolder(folder.path);
         }
@@ -47,7 +49,7 @@ OurFolder ourFolder(XdgFolder which, FolderUse use)
         dropRelativeXdgFolder("XDG_RUNTIME_DIR");
         folder.path = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (folder.path.isEmpty())
-            folder.problem = QStringLiteral("there is no private runtime folder");
+            folder.problem = Words("XdgFolders", QT_TRANSLATE_NOOP("XdgFolders", "there is no private runtime folder"));
         return folder;
     }
     return folder;

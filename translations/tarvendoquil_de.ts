@@ -48,6 +48,114 @@
     </message>
 </context>
 <context>
+    <name>FileProblem</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be examined: %2</source>
+        <translation>%1 kann nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked: %2</source>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 stayed locked by another program for %2 ms</source>
+        <translation>%1 blieb %2 ms lang von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What stands at the place of a file or folder, for %2 of &quot;%1 is %2, not a folder&quot;.</extracomment>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>eine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>of an unknown kind</source>
+        <translation>unbekannter Art</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder</source>
+        <translation>%1 ist %2, kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 ist %2, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user (uid %2)</source>
+        <translation>%1 gehört einem anderen Benutzer (UID %2)</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users (mode 0%2)</source>
+        <translation>%1 ist für andere Benutzer offen (Modus 0%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB</source>
+        <translation>%1 ist größer als %2 KiB</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 was replaced, but its folder cannot be flushed to the disk: %2</source>
+        <translation>%1 wurde ersetzt, aber der Ordner lässt sich nicht auf den Datenträger schreiben: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be followed: %2</source>
+        <translation>%1 lässt sich nicht auflösen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not writable</source>
+        <translation>%1 ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>FormVolume</name>
     <message>
         <source>Creative SBLive 5.1 Tarvendoquil</source>
@@ -286,6 +394,57 @@
     </message>
 </context>
 <context>
+    <name>ProfileFiles</name>
+    <message>
+        <source>its lock &quot;%1&quot;</source>
+        <extracomment>The lock file beside the file that the sentence before names by its path; it begins the sentence that says what is wrong with it.</extracomment>
+        <translation>Die Sperrdatei „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileIni</name>
+    <message>
+        <source>the changed entry would not read back from it</source>
+        <translation>Der geänderte Eintrag ließe sich aus der Datei nicht wieder lesen</translation>
+    </message>
+    <message>
+        <source>an empty key names no entry</source>
+        <translation>Ein leerer Schlüssel bezeichnet keinen Eintrag</translation>
+    </message>
+    <message>
+        <source>%1 opens a quote that is never closed, which would hide the entry &quot;%2&quot;</source>
+        <translation>%1 öffnet ein Anführungszeichen, das nie geschlossen wird und den Eintrag „%2“ verdecken würde</translation>
+    </message>
+    <message>
+        <source>the change would bring out %1, which a quote that is never closed hides now</source>
+        <translation>%1, bisher von einem nie geschlossenen Anführungszeichen verdeckt, käme durch die Änderung zum Vorschein</translation>
+    </message>
+    <message>
+        <source>the change would alter how %1 reads</source>
+        <translation>%1 würde nach der Änderung anders gelesen</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; on line %2</source>
+        <extracomment>A line of the profile file, the subject of the sentence that it is put in.</extracomment>
+        <translation>Der Eintrag „%1“ in Zeile %2</translation>
+    </message>
+    <message>
+        <source>its section on line %1</source>
+        <translation>Der Abschnitt in Zeile %1</translation>
+    </message>
+    <message>
+        <source>its line %1</source>
+        <translation>Die Zeile %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileStore</name>
+    <message>
+        <source>its entry &quot;%1&quot; on line %2 is malformed</source>
+        <translation>Der Eintrag „%1“ in Zeile %2 ist fehlerhaft</translation>
+    </message>
+</context>
+<context>
     <name>SimulatedCard</name>
     <message>
         <source>SB Live! 5.1 (simulated)</source>
@@ -339,10 +498,66 @@ Die Karte lieferte keinen Wert für %1.</translation>
     </message>
 </context>
 <context>
+    <name>UserFiles</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A file named by its path, which begins the sentence that says what is wrong with it.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <extracomment>The file asked for, which the sentence before names by its path; it begins the sentence that says what is wrong with it.</extracomment>
+        <translation>Die Datei</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <extracomment>The file asked for, which the sentence before names by its path, in &quot;the file is not writable&quot;.</extracomment>
+        <translation>Die Datei</translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot;</source>
+        <extracomment>The folder of a file that a symbolic link leads to, which begins the sentence that says what is wrong with it.</extracomment>
+        <translation>Der Ordner von „%1“</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link of another user (uid %2), which is not followed</source>
+        <translation>%1 ist eine symbolische Verknüpfung eines anderen Benutzers (UID %2), der nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>%1 leads through more than %2 symbolic links</source>
+        <translation>%1 führt über mehr als %2 symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, over the bound of %3 KiB</source>
+        <translation>%1 ist %2 Bytes groß und überschreitet die Grenze von %3 KiB</translation>
+    </message>
+    <message>
+        <source>its folder</source>
+        <extracomment>The folder of the file that the sentence before names by its path; it begins the sentence that says what is wrong with it.</extracomment>
+        <translation>Der Ordner der Datei</translation>
+    </message>
+    <message>
+        <source>the changed file would be %1 bytes, over the bound of %2 KiB</source>
+        <translation>Die geänderte Datei wäre %1 Bytes groß und überschritte die Grenze von %2 KiB</translation>
+    </message>
+</context>
+<context>
     <name>WindowCaption</name>
     <message>
         <source>%1 (simulated card)</source>
         <translation>%1 (simulierte Karte)</translation>
+    </message>
+</context>
+<context>
+    <name>XdgFolders</name>
+    <message>
+        <source>the folder &quot;%1&quot;</source>
+        <extracomment>A folder named by its path, which begins the sentence that says what is wrong with it.</extracomment>
+        <translation>Der Ordner „%1“</translation>
+    </message>
+    <message>
+        <source>there is no private runtime folder</source>
+        <translation>Es gibt keinen privaten Laufzeitordner</translation>
     </message>
 </context>
 </TS>

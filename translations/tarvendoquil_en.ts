@@ -48,6 +48,114 @@
     </message>
 </context>
 <context>
+    <name>FileProblem</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be examined: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stayed locked by another program for %2 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What stands at the place of a file or folder, for %2 of &quot;%1 is %2, not a folder&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of an unknown kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user (uid %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is open to other users (mode 0%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was replaced, but its folder cannot be flushed to the disk: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be followed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FormVolume</name>
     <message>
         <source>Creative SBLive 5.1 Tarvendoquil</source>
@@ -286,6 +394,57 @@
     </message>
 </context>
 <context>
+    <name>ProfileFiles</name>
+    <message>
+        <source>its lock &quot;%1&quot;</source>
+        <extracomment>The lock file beside the file that the sentence before names by its path; it begins the sentence that says what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileIni</name>
+    <message>
+        <source>the changed entry would not read back from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty key names no entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 opens a quote that is never closed, which would hide the entry &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change would bring out %1, which a quote that is never closed hides now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change would alter how %1 reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; on line %2</source>
+        <extracomment>A line of the profile file, the subject of the sentence that it is put in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its section on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileStore</name>
+    <message>
+        <source>its entry &quot;%1&quot; on line %2 is malformed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SimulatedCard</name>
     <message>
         <source>SB Live! 5.1 (simulated)</source>
@@ -336,9 +495,65 @@ the card&apos;s %1 could not be read.</source>
     </message>
 </context>
 <context>
+    <name>UserFiles</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A file named by its path, which begins the sentence that says what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it</source>
+        <extracomment>The file asked for, which the sentence before names by its path; it begins the sentence that says what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <extracomment>The file asked for, which the sentence before names by its path, in &quot;the file is not writable&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot;</source>
+        <extracomment>The folder of a file that a symbolic link leads to, which begins the sentence that says what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link of another user (uid %2), which is not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 leads through more than %2 symbolic links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, over the bound of %3 KiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder</source>
+        <extracomment>The folder of the file that the sentence before names by its path; it begins the sentence that says what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the changed file would be %1 bytes, over the bound of %2 KiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WindowCaption</name>
     <message>
         <source>%1 (simulated card)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XdgFolders</name>
+    <message>
+        <source>the folder &quot;%1&quot;</source>
+        <extracomment>A folder named by its path, which begins the sentence that says what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no private runtime folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -48,6 +48,114 @@
     </message>
 </context>
 <context>
+    <name>FileProblem</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 ne peut pas être ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be examined: %2</source>
+        <translation>%1 ne peut pas être examiné&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked: %2</source>
+        <translation>%1 ne peut pas être verrouillé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 stayed locked by another program for %2 ms</source>
+        <translation>%1 est resté verrouillé par un autre programme pendant %2&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <extracomment>What stands at the place of a file or folder, for %2 of &quot;%1 is %2, not a folder&quot;.</extracomment>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique en mode caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique en mode bloc</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>of an unknown kind</source>
+        <translation>d’un type inconnu</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder</source>
+        <translation>%1 est %2, pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a regular file</source>
+        <translation>%1 est %2, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user (uid %2)</source>
+        <translation>%1 appartient à un autre utilisateur (UID %2)</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users (mode 0%2)</source>
+        <translation>%1 est ouvert aux autres utilisateurs (mode 0%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 ne peut pas être créé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 KiB</source>
+        <translation>%1 dépasse %2&#xa0;Kio</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 was replaced, but its folder cannot be flushed to the disk: %2</source>
+        <translation>%1 a été remplacé, mais son dossier ne peut pas être écrit sur le disque&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be followed: %2</source>
+        <translation>%1 ne peut pas être suivi&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not writable</source>
+        <translation>%1 n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created</source>
+        <translation>%1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: %2</source>
+        <translation>%1 ne peut pas être supprimé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>FormVolume</name>
     <message>
         <source>Creative SBLive 5.1 Tarvendoquil</source>
@@ -286,6 +394,57 @@
     </message>
 </context>
 <context>
+    <name>ProfileFiles</name>
+    <message>
+        <source>its lock &quot;%1&quot;</source>
+        <extracomment>The lock file beside the file that the sentence before names by its path; it begins the sentence that says what is wrong with it.</extracomment>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileIni</name>
+    <message>
+        <source>the changed entry would not read back from it</source>
+        <translation>l’entrée modifiée ne pourrait pas être relue depuis le fichier</translation>
+    </message>
+    <message>
+        <source>an empty key names no entry</source>
+        <translation>une clé vide ne désigne aucune entrée</translation>
+    </message>
+    <message>
+        <source>%1 opens a quote that is never closed, which would hide the entry &quot;%2&quot;</source>
+        <translation>%1 ouvre un guillemet qui n’est jamais fermé et qui masquerait l’entrée «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the change would bring out %1, which a quote that is never closed hides now</source>
+        <translation>la modification ferait apparaître %1, que masque aujourd’hui un guillemet jamais fermé</translation>
+    </message>
+    <message>
+        <source>the change would alter how %1 reads</source>
+        <translation>la modification changerait la lecture de %1</translation>
+    </message>
+    <message>
+        <source>its entry &quot;%1&quot; on line %2</source>
+        <extracomment>A line of the profile file, the subject of the sentence that it is put in.</extracomment>
+        <translation>son entrée «&#xa0;%1&#xa0;» à la ligne %2</translation>
+    </message>
+    <message>
+        <source>its section on line %1</source>
+        <translation>sa section à la ligne %1</translation>
+    </message>
+    <message>
+        <source>its line %1</source>
+        <translation>sa ligne %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileStore</name>
+    <message>
+        <source>its entry &quot;%1&quot; on line %2 is malformed</source>
+        <translation>son entrée «&#xa0;%1&#xa0;» à la ligne %2 est mal formée</translation>
+    </message>
+</context>
+<context>
     <name>SimulatedCard</name>
     <message>
         <source>SB Live! 5.1 (simulated)</source>
@@ -339,10 +498,66 @@ lecture impossible sur la carte&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
+    <name>UserFiles</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A file named by its path, which begins the sentence that says what is wrong with it.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <extracomment>The file asked for, which the sentence before names by its path; it begins the sentence that says what is wrong with it.</extracomment>
+        <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>the file</source>
+        <extracomment>The file asked for, which the sentence before names by its path, in &quot;the file is not writable&quot;.</extracomment>
+        <translation>le fichier</translation>
+    </message>
+    <message>
+        <source>the folder of &quot;%1&quot;</source>
+        <extracomment>The folder of a file that a symbolic link leads to, which begins the sentence that says what is wrong with it.</extracomment>
+        <translation>le dossier de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link of another user (uid %2), which is not followed</source>
+        <translation>%1 est un lien symbolique d’un autre utilisateur (UID %2), qui n’est pas suivi</translation>
+    </message>
+    <message>
+        <source>%1 leads through more than %2 symbolic links</source>
+        <translation>%1 passe par plus de %2 liens symboliques</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, over the bound of %3 KiB</source>
+        <translation>%1 fait %2&#xa0;octets, au-delà de la limite de %3&#xa0;Kio</translation>
+    </message>
+    <message>
+        <source>its folder</source>
+        <extracomment>The folder of the file that the sentence before names by its path; it begins the sentence that says what is wrong with it.</extracomment>
+        <translation>son dossier</translation>
+    </message>
+    <message>
+        <source>the changed file would be %1 bytes, over the bound of %2 KiB</source>
+        <translation>le fichier modifié ferait %1&#xa0;octets, au-delà de la limite de %2&#xa0;Kio</translation>
+    </message>
+</context>
+<context>
     <name>WindowCaption</name>
     <message>
         <source>%1 (simulated card)</source>
         <translation>%1 (carte simulée)</translation>
+    </message>
+</context>
+<context>
+    <name>XdgFolders</name>
+    <message>
+        <source>the folder &quot;%1&quot;</source>
+        <extracomment>A folder named by its path, which begins the sentence that says what is wrong with it.</extracomment>
+        <translation>le dossier «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>there is no private runtime folder</source>
+        <translation>il n’y a pas de dossier d’exécution privé</translation>
     </message>
 </context>
 </TS>

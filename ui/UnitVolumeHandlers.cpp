@@ -20,13 +20,13 @@ namespace
 {
 // A panel started from the desktop's menu has no terminal for the store's
 // line, so a file that let a command down is also said in the window: the
-// failed pattern with the file as %1 and the store's words, English as on
-// stderr, as %2.
+// failed pattern with the file as %1 and the store's reason, in the window's
+// language as the line on stderr has it in English, as %2.
 void warnOfProfileProblem(QWidget *window, const ProfileOutcome &outcome, const QString &failed)
 {
     if (outcome.problem.isEmpty())
         return;
-    QMessageBox::warning(window, window->windowTitle(), failed.arg(outcome.fileName, outcome.problem));
+    QMessageBox::warning(window, window->windowTitle(), failed.arg(outcome.fileName, outcome.problem.inWindowLanguage()));
 }
 }
 

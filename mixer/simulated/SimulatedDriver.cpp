@@ -221,8 +221,9 @@ bool SimulatedDriver::isStillInPlace()
     if (m_folder.isInPlace())
         return true;
     // Whatever stands at the path now was never checked: nothing more goes
-    // there, and the values read last stay as they are.
-    keepInMemory("was removed or replaced");
+    // there, and the values read last stay as they are. Said on stderr alone,
+    // so not marked for translation.
+    keepInMemory(FileProblem("%1 was removed or replaced"));
     return false;
 }
 
@@ -260,7 +261,7 @@ void SimulatedDriver::giveUpLock(const FileProblem &problem)
     if (m_lastGiveUpSaid && now - *m_lastGiveUpSaid < m_patience.lostWriteLinePause)
         return;
     m_lastGiveUpSaid = now;
-    sayLine("simulated card: " + QFile::encodeName(m_stateFilePath) + ".lock " + problem + "; " + m_notSaved);
+    sayLine("simulated card: " + problem.about(m_stateFilePath + QLatin1StringView(".lock")).english().toLocal8Bit() + "; " + m_notSaved);
 }
 
 void SimulatedDriver::keepInMemory(const FileProblem &folderProblem)
@@ -271,7 +272,8 @@ void SimulatedDriver::keepInMemory(const FileProblem &folderProblem)
 
 void SimulatedDriver::report(const QString &path, const FileProblem &problem, const char *consequence)
 {
-    say("simulated card: " + QFile::encodeName(path) + ' ' + problem + "; " + consequence);
+    // toLocal8Bit() gives the path the bytes that QFile::encodeName() gives it.
+    say("simulated card: " + problem.about(path).english().toLocal8Bit() + "; " + consequence);
 }
 
 void SimulatedDriver::say(const QByteArray &line)

@@ -264,7 +264,7 @@ void HandWrittenProfileTest::handWrittenFiles()
         PanelFixture panel;
         TFormVolume &form = *panel.form;
         const ProfileOutcome loaded = form.LoadSettingsFromProfile();
-        QCOMPARE(loaded.problem, loadProblem);
+        QCOMPARE(loaded.problem.english(), loadProblem);
         QCOMPARE(loaded.done, loadProblem.isEmpty());
         if (loadProblem.isEmpty())
             QCOMPARE(recordBytes(form.PP), unusualRecord());
@@ -272,7 +272,7 @@ void HandWrittenProfileTest::handWrittenFiles()
 
         form.TrackBarCDL->setValue(12);
         const ProfileOutcome saved = form.SaveSettingsToProfile();
-        QVERIFY2(saved.done && saved.problem.isEmpty(), qPrintable(saved.problem));
+        QVERIFY2(saved.done && saved.problem.isEmpty(), qPrintable(saved.problem.english()));
         QCOMPARE(contentOf(file), rewritten(text, valuesEntry, "Values=" + valueAsWritten(recordBytes(form.PP))));
         QCOMPARE(otherChanges(before, readingOf(file), QStringLiteral("Values")), QString());
     }
@@ -371,11 +371,11 @@ void HandWrittenProfileTest::noSaveCrossesTheSizeBound()
         TFormVolume &form = *panel.form;
         const ProfileOutcome loaded = form.LoadSettingsFromProfile();
         QCOMPARE(loaded.done, readable);
-        QCOMPARE(loaded.problem, readable ? QString() : saveProblem);
+        QCOMPARE(loaded.problem.english(), readable ? QString() : saveProblem);
         form.TrackBarCDL->setValue(12);
         const ProfileOutcome saved = form.SaveSettingsToProfile();
         QVERIFY(!saved.done);
-        QCOMPARE(sized(saved.problem), saveProblem);
+        QCOMPARE(sized(saved.problem.english()), saveProblem);
         QVERIFY(contentOf(file) == text);
     }
     const QString line = QStringLiteral("tarvendoquil: cannot save the profile to \"%1\": %2\n").arg(file, saveProblem);

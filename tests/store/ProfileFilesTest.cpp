@@ -43,12 +43,13 @@ constexpr std::chrono::milliseconds LockPatience = 20ms;
 QString saveRecord(const QString &profile, const QByteArray &record)
 {
     return changeProfileFile(
-        profile,
-        [&record](ProfileIni &ini) {
-            ini.setBytes(QStringLiteral("Values"), record);
-            return true;
-        },
-        LockPatience);
+               profile,
+               [&record](ProfileIni &ini) {
+                   ini.setBytes(QStringLiteral("Values"), record);
+                   return true;
+               },
+               LockPatience)
+        .english();
 }
 
 QString stuck(const QString &lock)
@@ -118,7 +119,7 @@ void ProfileFilesTest::chainsOfOwnLinks()
     QVERIFY(QFile::link(next, profile));
 
     QCOMPARE(saveRecord(profile, unusualRecord()), problem);
-    QCOMPARE(readProfileFile(profile).problem, problem);
+    QCOMPARE(readProfileFile(profile).problem.english(), problem);
     QCOMPARE(QFileInfo(profile).isSymLink(), true);
     if (problem.isEmpty()) {
         QCOMPARE(recordIn(profile), std::optional(unusualRecord()));

@@ -438,7 +438,7 @@ void ProfileIniTest::handWrittenText()
         QVERIFY(!save.problem.isEmpty());
         QCOMPARE(saved.text(), text);
     } else {
-        QVERIFY2(save.changed && save.problem.isEmpty(), qPrintable(save.problem));
+        QVERIFY2(save.changed && save.problem.isEmpty(), qPrintable(save.problem.english()));
         QCOMPARE(saved.bytes(Values), std::optional<QByteArray>(record));
         QCOMPARE(readByQSettings(saved.text(), {Values}).values.value(0), QVariant(record));
         const Stretch stretch = differingStretch(text, saved.text());
@@ -654,14 +654,14 @@ void ProfileIniTest::presetsWhereQSettingsFindsThem()
     const QString x = QStringLiteral("Presets/x");
     ProfileIni saved(text);
     const ProfileIni::Change save = saved.setBytes(x, unusualRecord());
-    QVERIFY2(save.changed, qPrintable(save.problem));
+    QVERIFY2(save.changed, qPrintable(save.problem.english()));
     const QSettingsReading afterSave = readWhollyByQSettings(files, saved.text());
     QCOMPARE(valueIn(afterSave, x), QVariant(unusualRecord()));
     QCOMPARE(otherChanges(before, afterSave, x), QString());
 
     ProfileIni removed(text);
     const ProfileIni::Change removal = removed.remove(x);
-    QVERIFY2(removal.problem.isEmpty(), qPrintable(removal.problem));
+    QVERIFY2(removal.problem.isEmpty(), qPrintable(removal.problem.english()));
     QCOMPARE(removal.changed, before.values.count(x) == 1);
     const QSettingsReading afterRemoval = readWhollyByQSettings(files, removed.text());
     QCOMPARE(afterRemoval.values.count(x), std::size_t(0));
@@ -718,7 +718,7 @@ void ProfileIniTest::randomRoundTripsAgainstQSettings()
             if (!done.changed) {
                 QVERIFY2(ini.text() == before, qPrintable(what + QStringLiteral("left changed")));
                 // Only a quote never closed is a reason to refuse; nothing to do is nothing left undone.
-                QVERIFY2(done.problem.isEmpty() || !quotesClose, qPrintable(what + done.problem));
+                QVERIFY2(done.problem.isEmpty() || !quotesClose, qPrintable(what + done.problem.english()));
                 if (done.problem.isEmpty())
                     QVERIFY2(removal ? !qt.values.count(key) : valueIn(qt, key) == QVariant(record), qPrintable(what + QStringLiteral("not done")));
                 continue;

@@ -86,9 +86,15 @@ qsizetype entriesIn(const char *folder)
     return QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
 }
 
+// A problem said of the lock file as "it", in English; empty when there is none.
+QByteArray said(const FileProblem &problem)
+{
+    return problem.isEmpty() ? QByteArray() : problem.about(QStringLiteral("it")).english().toUtf8();
+}
+
 QByteArray stuckFor(int ms)
 {
-    return "stayed locked by another program for " + QByteArray::number(ms) + " ms";
+    return "it stayed locked by another program for " + QByteArray::number(ms) + " ms";
 }
 }
 
@@ -105,7 +111,7 @@ LockFileTest::LockFileTest()
                  return;
              }
              const FileProblem problem = lock.acquire(ForEver);
-             std::printf("[%s] %d answers left\n", problem.constData(), flockAnswersLeft());
+             std::printf("[%s] %d answers left\n", said(problem).constData(), flockAnswersLeft());
          }},
         // The lock file's path: held here, waited for until the wait runs out,
         // asked for again, then let go.
@@ -118,16 +124,16 @@ LockFileTest::LockFileTest()
                  std::puts("not held or not preloaded");
                  return;
              }
-             std::printf("[%s]", lock.acquire(std::chrono::milliseconds(5)).constData());
+             std::printf("[%s]", said(lock.acquire(std::chrono::milliseconds(5))).constData());
              // Without waiting, however patient the caller.
-             std::printf(" [%s]", lock.acquire(ForEver).constData());
+             std::printf(" [%s]", said(lock.acquire(ForEver)).constData());
              ::close(held);
-             std::printf(" [%s]", lock.acquire(ForEver).constData());
+             std::printf(" [%s]", said(lock.acquire(ForEver)).constData());
              lock.release();
              // Having held the lock, it waits again for a holder.
              answerFlocks({EWOULDBLOCK, EWOULDBLOCK, EWOULDBLOCK});
              const FileProblem again = lock.acquire(ForEver);
-             std::printf(" [%s] %d answers left\n", again.constData(), flockAnswersLeft());
+             std::printf(" [%s] %d answers left\n", said(again).constData(), flockAnswersLeft());
          }},
     });
 }
@@ -142,9 +148,9 @@ void LockFileTest::aWaitEndsWithTheFlockAnswers_data()
     QTest::newRow("taken once the holder lets go") << QStringList(6, busy).join(QLatin1Char(',')) << QByteArray("[] 0 answers left\n");
     QTest::newRow("interrupted tries are tried again") << QStringList(3, interrupted).join(QLatin1Char(','))
                                                        << QByteArray("[] 0 answers left\n");
-    QTest::newRow("a flock that fails at once") << failed << QByteArray("[cannot be locked: No locks available] 0 answers left\n");
+    QTest::newRow("a flock that fails at once") << failed << QByteArray("[it cannot be locked: No locks available] 0 answers left\n");
     QTest::newRow("a flock that fails while the holder holds it")
-        << QStringList{busy, busy, failed}.join(QLatin1Char(',')) << QByteArray("[cannot be locked: No locks available] 0 answers left\n");
+        << QStringList{busy, busy, failed}.join(QLatin1Char(',')) << QByteArray("[it cannot be locked: No locks available] 0 answers left\n");
 }
 
 // A wait tries until it takes the lock, however long, and a flock that fails
@@ -178,14 +184,14 @@ void LockFileTest::objectsOfOneProcessExcludeEachOther()
 {
     const QString path = m_dir.filePath(QStringLiteral("shared.lock"));
     LockFile atPath(path);
-    QCOMPARE(atPath.acquire(ForEver), QByteArray());
+    QCOMPARE(said(atPath.acquire(ForEver)), QByteArray());
     const FileDescriptor folder(::open(QFile::encodeName(m_dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     QVERIFY(folder.isOpen());
     LockFile inFolder(QByteArray("shared.lock"));
-    QCOMPARE(inFolder.acquire(folder.get(), std::chrono::milliseconds(5)), stuckFor(5));
+    QCOMPARE(said(inFolder.acquire(folder.get(), std::chrono::milliseconds(5))), stuckFor(5));
     atPath.release();
-    QCOMPARE(inFolder.acquire(folder.get(), ForEver), QByteArray());
-    QCOMPARE(atPath.acquire(folder.get(), std::chrono::milliseconds(5)), stuckFor(5));
+    QCOMPARE(said(inFolder.acquire(folder.get(), ForEver)), QByteArray());
+    QCOMPARE(said(atPath.acquire(folder.get(), std::chrono::milliseconds(5))), stuckFor(5));
     inFolder.release();
     const int free = holdLock(path);
     QVERIFY(free >= 0);
@@ -205,8 +211,8 @@ void LockFileTest::refusedWaitsLeaveNothingBehind()
         LockFile kept(path);
         for (int wait = 0; wait < 20; ++wait) {
             LockFile fresh(path);
-            QCOMPARE(fresh.acquire(std::chrono::milliseconds(2)), stuckFor(2));
-            QCOMPARE(kept.acquire(std::chrono::milliseconds(2)), stuckFor(2));
+            QCOMPARE(said(fresh.acquire(std::chrono::milliseconds(2))), stuckFor(2));
+            QCOMPARE(said(kept.acquire(std::chrono::milliseconds(2))), stuckFor(2));
         }
     }
     QCOMPARE(entriesIn("/proc/self/task"), threads);

@@ -122,14 +122,14 @@ UserFilesTest::UserFilesTest()
              qputenv("XDG_CONFIG_HOME", QFile::encodeName(arguments.value(0)));
              const FileRefusal config = ourFolder(XdgFolder::Config, FolderUse::Write).problem;
              const FileRefusal autostart = ourFolder(XdgFolder::Autostart, FolderUse::Write).problem;
-             std::printf("[%s] [%s]\n", qPrintable(config), qPrintable(autostart));
+             std::printf("[%s] [%s]\n", qPrintable(config.english()), qPrintable(autostart.english()));
          }},
         // The file to replace, and whether flushed.
         {"replace",
          [](const QStringList &arguments) {
              const Durability durability = arguments.value(1) == QLatin1StringView("flushed") ? Durability::Flushed : Durability::Cached;
              const FileRefusal problem = replaceUserFile(arguments.value(0), MaxKiB, durability, [](const QByteArray &) { return QByteArray("new"); });
-             std::printf("[%s]\n", qPrintable(problem));
+             std::printf("[%s]\n", qPrintable(problem.english()));
          }},
     });
 }
@@ -192,7 +192,7 @@ void UserFilesTest::theSweepTakesOnlyStaleSideFilesOfTheReplacedFile()
     QFETCH(bool, goes);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
     const OurFolder folder = ourFolder(where, FolderUse::Write);
-    QCOMPARE(folder.problem, FileRefusal());
+    QCOMPARE(folder.problem.english(), QString());
     const QString name = where == XdgFolder::Config ? QStringLiteral("profile.ini") : QStringLiteral("entry.desktop");
     const QString file = folder.path + QLatin1Char('/') + name;
     const QString side = folder.path + QLatin1Char('/') + planted.replace(QLatin1StringView("{name}"), name);
@@ -224,7 +224,7 @@ void UserFilesTest::theSweepTakesOnlyStaleSideFilesOfTheReplacedFile()
         expected << QFileInfo(side).fileName();
     expected.sort();
 
-    QCOMPARE(replaceUserFile(file, MaxKiB, Durability::Flushed, [](const QByteArray &) { return QByteArray("new"); }), FileRefusal());
+    QCOMPARE(replaceUserFile(file, MaxKiB, Durability::Flushed, [](const QByteArray &) { return QByteArray("new"); }).english(), QString());
 
     QCOMPARE(contentOf(file), QByteArray("new"));
     QCOMPARE(entriesOf(folder.path), expected);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mixer/MixerAccess.h"
 #include "mixer/simulated/SimulatedDriver.h"
+#include "tests/support/BuiltLocale.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
@@ -12,6 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +34,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+
+#include <sys/stat.h>
 
 // The window in the user's language: German and French texts, the locale's
 // decimal sign in the dB texts, Alt+L and Alt+S in every language, Qt's own
@@ -56,6 +63,8 @@ private Q_SLOTS:
     void everyShownTextIsTranslatable();
     void saveRefusalSpeaksTheLanguage_data();
     void saveRefusalSpeaksTheLanguage();
+    void profileRefusalSpeaksTheLanguage_data();
+    void profileRefusalSpeaksTheLanguage();
     void messagesLocale_data();
     void messagesLocale();
     void environmentChoosesTheLanguage_data();
@@ -124,6 +133,22 @@ WindowLanguagesTest::WindowLanguagesTest()
                                 for (const QString &control : unread)
                                     driver.failedReads[driver.ids.at(control.toStdString())] = -EIO;
                             });
+                            std::fputs(boxesOfSave(*panel.form).join(QLatin1Char('\n')).toUtf8().constData(), stdout);
+                        }},
+                       // A Save in the window of the locale that the first argument names, with the C
+                       // library's locale that the second names (none when empty), into the
+                       // configuration folder that the third names: the text of each box that refused it.
+                       {"refuseProfileSave", [](const QStringList &arguments) {
+                            qputenv("XDG_CONFIG_HOME", QFile::encodeName(arguments.value(2)));
+                            const std::optional<BuiltLocale> cLibrary = arguments.value(1).isEmpty()
+                                ? std::nullopt
+                                : std::make_optional<BuiltLocale>(arguments.value(1));
+                            if (cLibrary && !cLibrary->isSpoken()) {
+                                std::fputs("the C library does not speak the language (packages locales and libc-l10n)", stdout);
+                                return;
+                            }
+                            speak(QLocale(arguments.value(0)));
+                            const PanelFixture panel;
                             std::fputs(boxesOfSave(*panel.form).join(QLatin1Char('\n')).toUtf8().constData(), stdout);
                         }}});
 }
@@ -413,6 +438,107 @@ void WindowLanguagesTest::saveRefusalSpeaksTheLanguage()
         if (line.startsWith("tarvendoquil: "))
             lines << line;
     QCOMPARE(lines, QByteArrayList{"tarvendoquil: nothing saved: the card's " + quoted.join(", ") + " could not be read"});
+}
+
+namespace
+{
+// What stands in the way of a Save of the profile.
+enum class SaveRefusal {
+    OpenFolder, // its folder is open to others
+    FolderAtLock, // a folder stands at the place of its lock: a system error
+    LinkIntoOpenFolder, // it is a link to a file in a folder open to others
+};
+}
+
+Q_DECLARE_METATYPE(SaveRefusal)
+
+void WindowLanguagesTest::profileRefusalSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("cLibrary"); // the C library's locale, as a desktop's session sets it; none when empty
+    QTest::addColumn<SaveRefusal>("refusal");
+    QTest::addColumn<QString>("box"); // {profile}, {lock} and {target} are the paths
+    QTest::addColumn<QString>("reason"); // what the line on stderr says after the file's name
+
+    struct Language {
+        QLocale locale;
+        QString cLibrary;
+        QString box; // {reason}: what the store says
+        QStringList reasons; // in the order of SaveRefusal
+    };
+    const QString english = QStringLiteral("The settings could not be saved to \"{profile}\":\n{reason}.");
+    const QStringList inEnglish{QStringLiteral("its folder is open to other users (mode 0777)"),
+                                QStringLiteral("its lock \"{lock}\" cannot be opened: Is a directory"),
+                                QStringLiteral("the folder of \"{target}\" is open to other users (mode 0777)")};
+    const QList<Language> languages{
+        // Untranslated: the box is the English one, word for word.
+        {QLocale::c(), {}, english, inEnglish},
+        {QLocale(QLocale::English, QLocale::UnitedStates), {}, english, inEnglish},
+        {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("de_DE"),
+         QStringLiteral("Die Einstellungen konnten nicht in „{profile}“ gespeichert werden:\n{reason}."),
+         {QStringLiteral("Der Ordner der Datei ist für andere Benutzer offen (Modus 0777)"),
+          QStringLiteral("Die Sperrdatei „{lock}“ kann nicht geöffnet werden: Ist ein Verzeichnis"),
+          QStringLiteral("Der Ordner von „{target}“ ist für andere Benutzer offen (Modus 0777)")}},
+        {QLocale(QLocale::French, QLocale::France), QStringLiteral("fr_FR"),
+         QStringLiteral("Les réglages n’ont pas pu être enregistrés dans «\u00a0{profile}\u00a0»\u00a0:\n{reason}."),
+         {QStringLiteral("son dossier est ouvert aux autres utilisateurs (mode 0777)"),
+          QStringLiteral("son fichier de verrou «\u00a0{lock}\u00a0» ne peut pas être ouvert\u00a0: est un dossier"),
+          QStringLiteral("le dossier de «\u00a0{target}\u00a0» est ouvert aux autres utilisateurs (mode 0777)")}},
+    };
+    const QList<std::pair<SaveRefusal, const char *>> refusals{{SaveRefusal::OpenFolder, "its folder open to others"},
+                                                              {SaveRefusal::FolderAtLock, "a folder at its lock"},
+                                                              {SaveRefusal::LinkIntoOpenFolder, "a link into a folder open to others"}};
+    for (const Language &language : languages) {
+        for (qsizetype i = 0; i < refusals.size(); ++i) {
+            QTest::addRow("%s, %s", qPrintable(language.locale.name()), refusals[i].second)
+                << language.locale << language.cLibrary << refusals[i].first
+                << QString(language.box).replace(QLatin1StringView("{reason}"), language.reasons[i]) << inEnglish[i];
+        }
+    }
+}
+
+// The box that refuses a Save for what stands in the profile's way gives the
+// store's reason in the window's language, and a system error in the C
+// library's, while the line on stderr says it in English, as it always has.
+// The paths hold "%1" and "%2", which stay as they are in either. In a child,
+// whose stderr holds that line alone.
+void WindowLanguagesTest::profileRefusalSpeaksTheLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, cLibrary);
+    QFETCH(SaveRefusal, refusal);
+    QFETCH(QString, box);
+    QFETCH(QString, reason);
+    const QString config = m_dir->filePath(QStringLiteral("con%1fig"));
+    const QString profile = config + QStringLiteral("/Tarvendoquil.ini");
+    const QString lock = profile + QStringLiteral(".lock");
+    const QString targetFolder = m_dir->filePath(QStringLiteral("dot%2files"));
+    const QString target = targetFolder + QStringLiteral("/Tarvendoquil.ini");
+    QVERIFY(QDir().mkdir(config));
+    QCOMPARE(::chmod(QFile::encodeName(config).constData(), refusal == SaveRefusal::OpenFolder ? 0777 : 0700), 0);
+    if (refusal == SaveRefusal::FolderAtLock)
+        QVERIFY(QDir().mkdir(lock));
+    if (refusal == SaveRefusal::LinkIntoOpenFolder) {
+        QVERIFY(QDir().mkdir(targetFolder));
+        QCOMPARE(::chmod(QFile::encodeName(targetFolder).constData(), 0777), 0);
+        QVERIFY(QFile::link(target, profile));
+    }
+    const auto withPaths = [&](QString text) {
+        return text.replace(QLatin1StringView("{profile}"), profile)
+            .replace(QLatin1StringView("{lock}"), lock)
+            .replace(QLatin1StringView("{target}"), target);
+    };
+
+    const ChildResult child = runInChild("refuseProfileSave", {locale.name(), cLibrary, config});
+    QVERIFY2(child.exited && child.status == 0, child.err.constData());
+    QCOMPARE(QString::fromUtf8(child.out), withPaths(box));
+    QByteArrayList lines;
+    for (const QByteArray &line : child.err.split('\n'))
+        if (line.startsWith("tarvendoquil: "))
+            lines << line;
+    QCOMPARE(lines, QByteArrayList{"tarvendoquil: cannot save the profile to \"" + QFile::encodeName(profile) + "\": "
+                                   + withPaths(reason).toUtf8()});
+    QVERIFY(!QFileInfo::exists(target));
 }
 
 void WindowLanguagesTest::messagesLocale_data()
