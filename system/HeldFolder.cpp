@@ -23,12 +23,12 @@ HeldFolder HeldFolder::open(const QString &path, FileProblem &problem)
         // A link, a file, ...: said as the check of the path says it.
         problem = privateFolderProblem(path);
         if (problem.isEmpty())
-            problem = FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be opened: %2"), {Words::systemError(error)});
+            problem = FileProblem::failed(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be opened: %2"), error);
         return folder;
     }
     struct stat status;
     if (::fstat(fd.get(), &status) != 0) {
-        problem = FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be examined: %2"), {Words::systemError(errno)});
+        problem = FileProblem::failed(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be examined: %2"), errno);
         return folder;
     }
     problem = privateFolderProblem(status);

@@ -53,7 +53,7 @@ FileProblem LockFile::open(int folder)
     FileDescriptor fd(::openat(folder, m_name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
     if (!fd.isOpen())
         return errno == ELOOP ? FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 is a symbolic link"))
-                              : FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be opened: %2"), {Words::systemError(errno)});
+                              : FileProblem::failed(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be opened: %2"), errno);
     struct stat status;
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 is not a regular file"));
@@ -76,7 +76,7 @@ FileProblem LockFile::acquire(int folder, std::chrono::milliseconds patience)
             return {};
         }
         if (error != EWOULDBLOCK)
-            return FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be locked: %2"), {Words::systemError(error)});
+            return FileProblem::failed(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be locked: %2"), error);
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
             if (!m_ranOutAfter)

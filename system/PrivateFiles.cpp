@@ -28,12 +28,6 @@ std::int64_t nanoseconds(const timespec &time)
     return std::int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-// A pattern whose %2 is the C library's text of the error.
-FileProblem failed(const char *pattern, int error)
-{
-    return FileProblem(pattern, {Words::systemError(error)});
-}
-
 Words kindWords(const char *kind)
 {
     return Words("FileProblem", kind);
@@ -44,6 +38,11 @@ FileProblem::FileProblem(const char *pattern, const QList<Words::Part> &parts)
     : m_pattern(pattern)
     , m_parts(parts)
 {
+}
+
+FileProblem FileProblem::failed(const char *pattern, int error)
+{
+    return FileProblem(pattern, {Words::systemError(error)});
 }
 
 Words FileProblem::about(const Words::Part &file) const
@@ -120,7 +119,7 @@ FileProblem privateFolderProblem(const QString &folder)
 {
     struct stat status;
     if (::lstat(QFile::encodeName(folder).constData(), &status) != 0)
-        return errno == ENOENT ? FileProblem() : failed(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be examined: %2"), errno);
+        return errno == ENOENT ? FileProblem() : FileProblem::failed(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be examined: %2"), errno);
     return privateFolderProblem(status);
 }
 
@@ -147,16 +146,16 @@ FileProblem makeFolder(const QString &folder)
         return {};
     const char *const notCreated = QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be created: %2");
     if (errno != ENOENT)
-        return failed(notCreated, errno);
+        return FileProblem::failed(notCreated, errno);
     // A missing parent is made first, the same way; one that is there is left as it is.
     const QString parent = QFileInfo(folder).path();
     if (parent == folder)
-        return failed(notCreated, ENOENT);
+        return FileProblem::failed(notCreated, ENOENT);
     if (const FileProblem problem = makeFolder(parent); !problem.isEmpty())
         return problem;
     if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST)
         return {};
-    return failed(notCreated, errno);
+    return FileProblem::failed(notCreated, errno);
 }
 
 SmallFile readSmallRegularFile(int folder, const QByteArray &name, int maxKiB)
@@ -172,13 +171,13 @@ SmallFile readSmallRegularFile(int folder, const QByteArray &name, int maxKiB)
         if (error == ELOOP)
             file.problem = FileProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 is a symbolic link"));
         else if (error != ENOENT)
-            file.problem = failed(notRead, error);
+            file.problem = FileProblem::failed(notRead, error);
         return file;
     }
 
     struct stat status;
     if (::fstat(fd.get(), &status) != 0) {
-        file.problem = failed(notRead, errno);
+        file.problem = FileProblem::failed(notRead, errno);
         return file;
     }
     // The stamp of the very file that is looked at, so a replacement in between is noticed next time.
@@ -189,7 +188,7 @@ SmallFile readSmallRegularFile(int folder, const QByteArray &name, int maxKiB)
     } else if (status.st_size > limit) {
         file.problem = tooLarge();
     } else if (!readUpTo(fd.get(), file.content, limit + 1)) { // one more: a file that grew since fstat is noticed
-        file.problem = failed(notRead, errno);
+        file.problem = FileProblem::failed(notRead, errno);
         file.content.clear();
     } else if (file.content.size() > limit) {
         file.problem = tooLarge();
@@ -299,7 +298,7 @@ FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &co
     QByteArray sideName;
     FileDescriptor fd = createSideFile(folder, name, sideName);
     if (!fd.isOpen())
-        return failed(NotWritten, errno);
+        return FileProblem::failed(NotWritten, errno);
 
     bool done = writeAll(fd.get(), content) && (durability == Durability::Cached || ::fsync(fd.get()) == 0);
     int error = errno;
@@ -315,13 +314,13 @@ FileProblem replaceFile(int folder, const QByteArray &name, const QByteArray &co
         // loss may bring the old file back. A file system that cannot flush a
         // folder (EINVAL) keeps it as well as it can.
         if (durability == Durability::Flushed && ::fsync(folder) != 0 && errno != EINVAL)
-            return failed(QT_TRANSLATE_NOOP("FileProblem", "%1 was replaced, but its folder cannot be flushed to the disk: %2"), errno);
+            return FileProblem::failed(QT_TRANSLATE_NOOP("FileProblem", "%1 was replaced, but its folder cannot be flushed to the disk: %2"), errno);
         return {};
     }
     if (done)
         error = errno;
     ::unlinkat(folder, sideName.constData(), 0);
-    return failed(NotWritten, error);
+    return FileProblem::failed(NotWritten, error);
 }
 
 FileProblem replaceFile(const QString &path, const QByteArray &content, Durability durability)
@@ -329,6 +328,6 @@ FileProblem replaceFile(const QString &path, const QByteArray &content, Durabili
     const QFileInfo file(path);
     const FileDescriptor folder(::open(QFile::encodeName(file.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen())
-        return failed(NotWritten, errno);
+        return FileProblem::failed(NotWritten, errno);
     return replaceFile(folder.get(), QFile::encodeName(file.fileName()), content, durability);
 }

@@ -28,6 +28,8 @@ public:
     FileProblem() = default;
     // The parts are the pattern's %2, %3, ...
     explicit FileProblem(const char *pattern, const QList<Words::Part> &parts = {});
+    // A pattern whose %2 is the C library's text of an errno value.
+    static FileProblem failed(const char *pattern, int error);
 
     bool isEmpty() const { return m_pattern == nullptr; }
     // The clause about the file so named: a path, or words ("it").

@@ -56,11 +56,6 @@ Words othersLink(const QString &link, const QString &asked, uid_t owner)
                  {named(link, asked), owner});
 }
 
-FileProblem systemProblem(const char *pattern, int error)
-{
-    return FileProblem(pattern, {Words::systemError(error)});
-}
-
 // What the asked name leads to, following only the user's own links.
 struct Target {
     QString path;
@@ -76,7 +71,7 @@ Target followOwnLinks(const QString &asked)
     for (int links = 0;; ++links) {
         if (::lstat(encoded(target.path).constData(), &target.status) != 0) {
             if (errno != ENOENT && errno != ENOTDIR)
-                target.problem = systemProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be examined: %2"), errno).about(named(target.path, asked));
+                target.problem = FileProblem::failed(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be examined: %2"), errno).about(named(target.path, asked));
             return target;
         }
         if (!S_ISLNK(target.status.st_mode)) {
@@ -95,7 +90,7 @@ Target followOwnLinks(const QString &asked)
         QByteArray next(PATH_MAX, '\0');
         const ssize_t length = ::readlink(encoded(target.path).constData(), next.data(), std::size_t(next.size()));
         if (length < 0) {
-            target.problem = systemProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be followed: %2"), errno).about(named(target.path, asked));
+            target.problem = FileProblem::failed(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be followed: %2"), errno).about(named(target.path, asked));
             return target;
         }
         next.resize(length);
@@ -227,7 +222,7 @@ FileRefusal removeUserFile(const QString &path, int maxKiB)
     if (::lstat(encoded(path).constData(), &atPath.status) != 0)
         return errno == ENOENT || errno == ENOTDIR
             ? FileRefusal()
-            : systemProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be examined: %2"), errno).about(named(path, path));
+            : FileProblem::failed(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be examined: %2"), errno).about(named(path, path));
     atPath.exists = true;
     const auto &status = atPath.status;
     if (S_ISLNK(status.st_mode) && status.st_uid != ::geteuid())
@@ -237,6 +232,6 @@ FileRefusal removeUserFile(const QString &path, int maxKiB)
     if (isTooLarge(atPath, maxKiB))
         return tooLargeProblem(atPath, path, maxKiB);
     if (::unlink(encoded(path).constData()) != 0 && errno != ENOENT)
-        return systemProblem(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be removed: %2"), errno).about(named(path, path));
+        return FileProblem::failed(QT_TRANSLATE_NOOP("FileProblem", "%1 cannot be removed: %2"), errno).about(named(path, path));
     return {};
 }
