@@ -7,8 +7,6 @@
 #include "state/SettingsTransfer.h"
 #include "store/ProfileStore.h"
 
-#include <cstddef>
-
 namespace
 {
 constexpr int Failed = 1;
@@ -28,7 +26,7 @@ int askedOf(const TMixerSettings &record, const SettingsField &row)
 {
     if (row.kind == FieldKind::Level)
         return levelOf(record, row.field);
-    return std::to_integer<int>(reinterpret_cast<const std::byte *>(&record)[row.offset]);
+    return flagByteOf(record, row.field);
 }
 
 // One line for each card-backed field that the card keeps otherwise than the

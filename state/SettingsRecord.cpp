@@ -28,7 +28,12 @@ void setLevel(TMixerSettings &settings, Field field, std::int16_t value)
 
 bool flagOf(const TMixerSettings &settings, Field field)
 {
-    return std::to_integer<std::uint8_t>(*fieldBytes(settings, field)) != 0;
+    return flagByteOf(settings, field) != 0;
+}
+
+std::uint8_t flagByteOf(const TMixerSettings &settings, Field field)
+{
+    return std::to_integer<std::uint8_t>(*fieldBytes(settings, field));
 }
 
 void setFlag(TMixerSettings &settings, Field field, bool value)
