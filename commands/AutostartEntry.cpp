@@ -134,7 +134,7 @@ std::optional<QByteArray> autostartEntryText(const QByteArrayList &cardArguments
            "Comment=Puts the mixer settings saved in the profile back onto the sound card at login\n"
            "Comment[de]=Stellt bei der Anmeldung die im Benutzerprofil gespeicherten Einstellungen des Lautstärkereglers auf der "
            "Soundkarte wieder her\n"
-           "Comment[fr]=À l'ouverture de session, remet sur la carte son les réglages de la table de mixage enregistrés dans le "
+           "Comment[fr]=À l’ouverture de session, remet sur la carte son les réglages de la table de mixage enregistrés dans le "
            "profil utilisateur\n"
            "Exec=" + *exec + "\n"
            "TryExec=" + QByteArray(Program) + "\n"
