@@ -54,7 +54,6 @@ void usePanelStyle()
     }));
 }
 
-
 // The text area's first two lines: the program and its version.
 QString aboutText()
 {

@@ -3,6 +3,7 @@
 #include "mixer/alsa/AlsaDriver.h"
 #include "mixer/simulated/SimulatedDriver.h"
 #include "tests/support/DecibelLevelText.h"
+#include "tests/support/FileTree.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/RecordingDriver.h"
@@ -55,16 +56,6 @@ constexpr DecibelLevel NoScale = DecibelLevel::noScale();
 constexpr DecibelLevel dB(std::int32_t hundredths)
 {
     return DecibelLevel::gain(hundredths);
-}
-
-QList<QByteArray> linesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> lines = file.readAll().split('\n');
-    lines.removeLast(); // after the last line's end
-    return lines;
 }
 }
 
@@ -220,11 +211,11 @@ void DecibelLevelsTest::scaleIsReadOncePerCard()
     QCOMPARE(card->levelInDecibels(0, "Container Playback Volume", 6), dB(-400));
     QCOMPARE(card->levelInDecibels(0, "Plain Playback Volume", 6), NoScale);
     QCOMPARE(card->levelInDecibels(0, "Plain Playback Volume", 7), NoScale);
-    QCOMPARE(linesOf(log), (QList<QByteArray>{"Range Playback Volume", "Container Playback Volume"}));
+    QCOMPARE(linesOfFile(log), (QList<QByteArray>{"Range Playback Volume", "Container Playback Volume"}));
 
     // Another opening of the card reads its scale again.
     QCOMPARE(openAlsaTestCard(AlsaScalesDevice)->levelInDecibels(0, "Range Playback Volume", 31), dB(150));
-    QCOMPARE(linesOf(log).size(), 3);
+    QCOMPARE(linesOfFile(log).size(), 3);
 }
 
 void DecibelLevelsTest::amixerReadsTheSameScales_data()

@@ -57,3 +57,13 @@ void limitAddressSpace(std::size_t headroom)
     if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
         ::_exit(97);
 }
+
+QList<QByteArray> linesOfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    lines.removeLast(); // after the last line's end
+    return lines;
+}

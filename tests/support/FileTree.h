@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -10,6 +11,10 @@
 // 1 MiB, which is never read, its size, inode and modification time) or the
 // target of a link. Two trees that compare equal saw no change in between.
 QMap<QString, QByteArray> treeOf(const QString &root);
+
+// The lines of a file that a test program or plugin logs into, each without its
+// end; none when there is no such file.
+QList<QByteArray> linesOfFile(const QString &path);
 
 // Keeps a child's address space within headroom bytes beyond what it
 // uses now, so that a child that reads far more than it should fails instead of

@@ -3,6 +3,7 @@
 #include "mixer/simulated/SimulatedDriver.h"
 #include "store/ProfileStore.h"
 #include "tests/support/ControlCalls.h"
+#include "tests/support/FileTree.h"
 #include "tests/support/IsolatedEnvironment.h"
 #include "tests/support/PanelFixture.h"
 #include "tests/support/ProgramRun.h"
@@ -58,17 +59,6 @@ void amixerSets(const char *control, const char *values)
     const ProgramRun amixer =
         runProgram(QStringLiteral("amixer"), {"-q", "-D", AlsaLiveDevice, "cset", QStringLiteral("name=%1").arg(control), values});
     QVERIFY2(amixer.finished && amixer.exitCode == 0, amixer.err.constData());
-}
-
-// The writes the plugin's card received, one line each: the writer's pid first.
-QList<QByteArray> writeLog(const QString &path)
-{
-    QFile log(path);
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> lines = log.readAll().split('\n');
-    lines.removeLast(); // after the last line's end
-    return lines;
 }
 }
 
@@ -169,7 +159,8 @@ void FollowingTest::followsAmixerOverAlsa()
 
     // amixer's two writes reached the card; none came from this process.
     QVERIFY(panel.driver.writes().empty());
-    const QList<QByteArray> writes = writeLog(m_dir->filePath(QStringLiteral("writes")));
+    // The writes the plugin's card received, one line each: the writer's pid first.
+    const QList<QByteArray> writes = linesOfFile(m_dir->filePath(QStringLiteral("writes")));
     QCOMPARE(writes.size(), 2);
     const QByteArray self = QByteArray::number(::getpid()) + '\t';
     QVERIFY2(std::none_of(writes.begin(), writes.end(), [&self](const QByteArray &line) { return line.startsWith(self); }),
@@ -237,7 +228,7 @@ void FollowingTest::oneSwitchShowsInBothBoxes()
     QVERIFY(box->isChecked());
     QVERIFY(form.PP.MasterSwitchL && form.PP.MasterSwitchR);
     QCOMPARE(panel.driver.writes().size(), 1u);
-    QCOMPARE(writeLog(m_dir->filePath(QStringLiteral("writes"))).size(), 1);
+    QCOMPARE(linesOfFile(m_dir->filePath(QStringLiteral("writes"))).size(), 1);
 }
 
 QTEST_MAIN(FollowingTest)
